@@ -1,0 +1,31 @@
+#pragma once
+// The database operations as the windows use them: each runs the file operation and tells
+// the user about failures with the program's messages. None of them ends the program, and
+// a failure never changes the database in memory or the file on disk.
+
+#include "QuizDatabase.h"
+
+#include <optional>
+
+class Messages;
+
+// Reads the file at database.Path into the database. On failure shows the load message and
+// leaves the database as it was.
+bool LoadDatabase(QuizDatabase& database, Messages& messages);
+
+// Writes the whole database to its Path; false (after the message) when nothing was replaced.
+bool SaveDatabase(const QuizDatabase& database, Messages& messages);
+
+// Reads the count and header of a file into the header. Unreadable fields are told and read
+// "Error"; a file that cannot be read gives nothing and leaves the message to the caller.
+std::optional<qint32> ReadDatabaseHeader(const QString& path, QuizHeader& header, Messages& messages);
+
+// Writes the database's header into its file, keeping the stored count and records.
+bool RewriteDatabaseHeader(const QuizDatabase& database, Messages& messages);
+
+// The message texts, shared with anyone who reports the same failures.
+QString LoadFailedMessage(int errorNumber);
+inline constexpr char CorruptedMessage[] = "The database is corrupted and not readable.";
+inline constexpr char CorruptedTitle[] = "Error Reading";
+inline constexpr char SaveFailedMessage[] = "An error occured while saving the database.";
+inline constexpr char SaveFailedTitle[] = "Error Saving DB";

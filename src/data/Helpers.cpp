@@ -1,0 +1,57 @@
+#include "Helpers.h"
+
+#include "Clock.h"
+#include "ProgramInfo.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
+#include <cmath>
+
+QString TrimField(const QString& text) {
+    QString cleaned = text;
+    cleaned.remove(QChar(0));
+    qsizetype start = 0;
+    qsizetype end = cleaned.size();
+    while (start < end && cleaned[start] == ' ')
+        ++start;
+    while (end > start && cleaned[end - 1] == ' ')
+        --end;
+    return cleaned.sliced(start, end - start);
+}
+
+QString FormatDuration(double seconds) {
+    const auto whole = [seconds](double unit, qint64 modulus) {
+        return qint64(std::floor(seconds / unit)) % modulus;
+    };
+    const qint64 hours = whole(3600, 24);
+    const QString minutesAndSeconds =
+        QString("%1:%2").arg(whole(60, 60), 2, 10, QChar('0')).arg(whole(1, 60), 2, 10, QChar('0'));
+    if (hours > 0)
+        return QString("%1:").arg(hours, 2, 10, QChar('0')) + minutesAndSeconds;
+    return minutesAndSeconds;
+}
+
+int FindListEntry(const QStringList& entries, const QString& text, Qt::CaseSensitivity comparison) {
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].compare(text, comparison) == 0)
+            return i;
+    return -1;
+}
+
+void SetPropertyIfChanged(QObject& object, const char* name, const QVariant& value) {
+    if (object.property(name).toString() != value.toString())
+        object.setProperty(name, value);
+}
+
+void WaitSeconds(const Clock& clock, double seconds, const bool& quitting) {
+    const qint64 until = clock.EpochMilliseconds() + qint64(seconds * 1000);
+    while (!quitting && clock.EpochMilliseconds() < until) {
+        QThread::msleep(25);
+        QCoreApplication::processEvents();
+    }
+}
+
+std::array<int, 4> ProgramVersion() {
+    return ProgramVersionNumbers;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The shared helpers that act on widgets.
+
+#include <QString>
+
+class QAbstractItemView;
+class QWidget;
+
+// Gives the box the focus when asked, then selects its whole text. Works on line edits and
+// text edits; anything else, or a box that cannot take the focus, is left alone.
+void SelectAllText(QWidget& textBox, bool takeFocus);
+
+// Clears the selection of a multi-selection list in one step.
+void DeselectAllListItems(QAbstractItemView& list);
+
+// Cuts a strip of `margin` pixels off every side of the control (hides a button's border).
+void ClipToInset(QWidget& control, int margin);
+
+// True when the system provides the font under that name (compared without regard to case).
+bool FontInstalled(const QString& fontName);

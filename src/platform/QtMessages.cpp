@@ -1,0 +1,100 @@
+#include "QtMessages.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QWidget* OwnerOrActive(QWidget* owner) {
+    return owner ? owner : QApplication::activeWindow();
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::OK: break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ToQt(MsgResult button) {
+    switch (button) {
+    case MsgResult::OK: return QMessageBox::Ok;
+    case MsgResult::Cancel: return QMessageBox::Cancel;
+    case MsgResult::Yes: return QMessageBox::Yes;
+    case MsgResult::No: return QMessageBox::No;
+    case MsgResult::None: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+MsgResult FromQt(int button) {
+    switch (button) {
+    case QMessageBox::Ok: return MsgResult::OK;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return MsgResult::None;
+    }
+}
+
+// Colours travel as 0x00BBGGRR, red in the low byte.
+QColor ToQColor(quint32 value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+quint32 FromQColor(const QColor& colour) {
+    return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+}
+} // namespace
+
+MsgResult QtMessages::Present(const MessageRequest& request) {
+    QMessageBox box(ToQt(request.icon), request.title, request.text, ToQt(request.buttons),
+                    OwnerOrActive(request.owner));
+    if (request.defaultButton != MsgResult::None)
+        box.setDefaultButton(ToQt(request.defaultButton));
+    return FromQt(box.exec());
+}
+
+std::optional<QString> QtMessages::InputBox(const QString& prompt, const QString& title, const QString& initial,
+                                            QWidget* owner) {
+    bool accepted = false;
+    QString text =
+        QInputDialog::getText(OwnerOrActive(owner), title, prompt, QLineEdit::Normal, initial, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<quint32> QtMessages::ChooseColor(quint32 initial, QWidget* owner) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), OwnerOrActive(owner));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return FromQColor(chosen);
+}
+
+std::optional<QString> QtMessages::BrowseFolder(const QString& title, const QString& start, QWidget* owner) {
+    QString folder = QFileDialog::getExistingDirectory(OwnerOrActive(owner), title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+int QtMessages::ShowModal(QDialog& dialog) {
+    return dialog.exec();
+}

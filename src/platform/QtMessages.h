@@ -1,0 +1,16 @@
+#pragma once
+// Messages shown with Qt's message box, input dialog, colour dialog and folder chooser.
+
+#include "Messages.h"
+
+class QtMessages : public Messages {
+public:
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial,
+                                    QWidget* owner) override;
+    std::optional<quint32> ChooseColor(quint32 initial, QWidget* owner) override;
+    std::optional<QString> BrowseFolder(const QString& title, const QString& start, QWidget* owner) override;
+    int ShowModal(QDialog& dialog) override;
+
+protected:
+    MsgResult Present(const MessageRequest& request) override;
+};

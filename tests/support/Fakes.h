@@ -1,0 +1,130 @@
+#pragma once
+// Test stand-ins for the platform services: scripted messages, a recording sound player,
+// a settable clock, a scripted random sequence, an in-memory settings store and a recording
+// launcher. No test blocks on a window or touches the user's own settings.
+
+#include "Clock.h"
+#include "Launcher.h"
+#include "Messages.h"
+#include "RandomSource.h"
+#include "SettingsStore.h"
+#include "SoundPlayer.h"
+
+#include <QList>
+#include <QQueue>
+
+class ScriptedMessages : public Messages {
+public:
+    QList<MessageRequest> shown;
+    QQueue<MsgResult> answers; // taken in order; OK when the script has run out
+    QQueue<std::optional<QString>> inputs;
+    QQueue<std::optional<quint32>> colours;
+    QQueue<std::optional<QString>> folders;
+    QList<QDialog*> modals;
+    int modalResult = 0;
+
+    std::optional<QString> InputBox(const QString&, const QString&, const QString& initial, QWidget*) override {
+        return inputs.isEmpty() ? std::optional<QString>(initial) : inputs.dequeue();
+    }
+    std::optional<quint32> ChooseColor(quint32, QWidget*) override {
+        return colours.isEmpty() ? std::nullopt : colours.dequeue();
+    }
+    std::optional<QString> BrowseFolder(const QString&, const QString&, QWidget*) override {
+        return folders.isEmpty() ? std::nullopt : folders.dequeue();
+    }
+    int ShowModal(QDialog& dialog) override {
+        modals.append(&dialog);
+        return modalResult;
+    }
+    QStringList texts() const {
+        QStringList all;
+        for (const MessageRequest& request : shown)
+            all.append(request.text);
+        return all;
+    }
+
+protected:
+    MsgResult Present(const MessageRequest& request) override {
+        shown.append(request);
+        return answers.isEmpty() ? MsgResult::OK : answers.dequeue();
+    }
+};
+
+class RecordingSoundPlayer : public SoundPlayer {
+public:
+    QStringList played;
+    void Play(const QString& source) override { played.append(source); }
+};
+
+class FakeClock : public Clock {
+public:
+    mutable QDateTime now{QDate(2026, 3, 14), QTime(9, 26, 53)};
+    qint64 stepMilliseconds = 0; // added after every reading, so waits move on
+
+    QDateTime Now() const override {
+        const QDateTime reading = now;
+        now = now.addMSecs(stepMilliseconds);
+        return reading;
+    }
+};
+
+class ScriptedRandom : public RandomSource {
+public:
+    QList<double> sequence{0.0};
+    int next = 0;
+    int reseeds = 0;
+
+    double Next() override { return sequence[next++ % sequence.size()]; }
+    void Reseed() override { ++reseeds; }
+};
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    void Save(const QString& app, const QString& section, const QString& key, const QString& value) override {
+        SettingPairs& pairs = m_sections[{app, section}];
+        for (auto& pair : pairs)
+            if (pair.first == key) {
+                pair.second = value;
+                return;
+            }
+        pairs.append({key, value});
+    }
+    QString Get(const QString& app, const QString& section, const QString& key,
+                const QString& defaultValue) const override {
+        for (const auto& pair : m_sections.value({app, section}))
+            if (pair.first == key)
+                return pair.second;
+        return defaultValue;
+    }
+    SettingPairs GetAll(const QString& app, const QString& section) const override {
+        return m_sections.value({app, section});
+    }
+    bool DeleteKey(const QString& app, const QString& section, const QString& key) override {
+        return m_sections[{app, section}].removeIf([&](const auto& pair) { return pair.first == key; }) > 0;
+    }
+    bool DeleteSection(const QString& app, const QString& section) override {
+        return m_sections.remove({app, section}) > 0;
+    }
+    bool DeleteAll(const QString& app) override {
+        return m_sections.removeIf([&](const auto& entry) { return entry.key().first == app; }) > 0;
+    }
+
+private:
+    QMap<std::pair<QString, QString>, SettingPairs> m_sections;
+};
+
+class RecordingLauncher : public Launcher {
+public:
+    QStringList programs;
+    QList<QUrl> addresses;
+    bool succeeds = true;
+
+    bool StartProgram(const QString& program, const QStringList&, const QString&) override {
+        programs.append(program);
+        return succeeds;
+    }
+    bool OpenAddress(const QUrl& address) override {
+        addresses.append(address);
+        return succeeds;
+    }
+};
