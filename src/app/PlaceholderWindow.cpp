@@ -24,7 +24,8 @@ PlaceholderWindow::PlaceholderWindow(Program& program) {
     const QString folder = DatabaseFolder(program.services().paths);
     for (const QString& name : ListDatabaseFiles(folder)) {
         QuizHeader header;
-        const auto count = ReadDatabaseHeader(QDir(folder).filePath(name), header, program.services().messages);
+        const auto count =
+            ReadDatabaseHeader(QDir(folder).filePath(name), header, program.services().messages);
         const QString title = count ? header.Title.Trimmed() : QString("Error");
         list->addItem(QString("%1 — %2 (%3 items)").arg(name, title).arg(count.value_or(0)));
     }

@@ -14,9 +14,10 @@ bool TellSaveResult(const SaveResult& result, Messages& messages) {
     if (result.Ok())
         return true;
     for (const TextFailure& failure : result.failedTexts)
-        messages.ShowMessage(QString("%1\n%2: %3")
-                                 .arg(CorruptedMessage, DescribeText(failure.where), ErrorReason(failure.why)),
-                             MsgIcon::Critical, MsgButtons::OK, CorruptedTitle);
+        messages.ShowMessage(
+            QString("%1\n%2: %3")
+                .arg(CorruptedMessage, DescribeText(failure.where), ErrorReason(failure.why)),
+            MsgIcon::Critical, MsgButtons::OK, CorruptedTitle);
     QString text = SaveFailedMessage;
     if (!result.systemMessage.isEmpty())
         text += '\n' + result.systemMessage;

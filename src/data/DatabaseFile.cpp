@@ -197,7 +197,7 @@ SaveResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
 
 QString DescribeText(TextLocation where) {
     static const std::array<const char*, 12> names{
-        "Title", "Password", "Security question", "Security answer", "Author",   "Created",
+        "Title",    "Password", "Security question", "Security answer", "Author",   "Created",
         "question", "choice 1", "choice 2",          "choice 3",        "choice 4", "reviews"};
     const QString name = names[size_t(where.field)];
     return where.item == 0 ? name : QString("Item %1, %2").arg(where.item).arg(name);
@@ -224,10 +224,11 @@ LoadResult ReadDatabaseFile(const QString& path) {
     // each byte to one character, so the spans stay valid in the decoded text.
     QByteArray texts(file->size() - RecordsOffset, Qt::Uninitialized);
     RecordReader reader(*file, texts);
-    std::vector<std::array<TextSpan, TextsPerRecord>> spans(count);
-    QList<QuizItem> items(count);
+    // Grown record by record, so a count that the records do not back allocates nothing.
+    std::vector<std::array<TextSpan, TextsPerRecord>> spans;
+    QList<QuizItem> items;
     for (qint32 i = 0; i < count; ++i) {
-        auto& record = spans[i];
+        std::array<TextSpan, TextsPerRecord> record;
         for (int text = Question; text <= Choice4; ++text) {
             const auto span = reader.Text();
             if (!span) {
@@ -244,8 +245,10 @@ LoadResult ReadDatabaseFile(const QString& path) {
             return result;
         }
         record[Reviews] = *reviews;
-        items[i].CorrectChoice = *correct;
-        items[i].QuestionMode = *mode;
+        spans.push_back(record);
+        QuizItem& item = items.emplace_back();
+        item.CorrectChoice = *correct;
+        item.QuestionMode = *mode;
     }
 
     QuizDatabase& database = result.database;

@@ -47,12 +47,13 @@ struct LoadResult {
     DataError error = DataError::None;
     QuizDatabase database; // the whole file, Path set, when error is None
     // Texts whose stored bytes do not decode; each reads "Error". The load still succeeds.
-    // Header fields come first, then per item: question, reviews, choices 1 to 4.
+    // The header fields come first (title, author, password, security question and answer,
+    // created), then each item's question, reviews and choices 1 to 4.
     QList<TextLocation> unreadable;
 };
 
-// Reads and checks the whole file. A damaged file is refused without reading past its end
-// and without allocating more than the file's own size.
+// Reads and checks the whole file. A damaged file is refused without reading past its end;
+// memory grows only with the records actually read, never with a count the file cannot back.
 LoadResult ReadDatabaseFile(const QString& path);
 
 struct HeaderResult {

@@ -17,7 +17,8 @@ bool IsDecimalDigit(QChar c) {
 
 bool IsDigitOf(QChar c, int base) {
     const char16_t lower = c.toLower().unicode();
-    const int digit = IsDecimalDigit(c) ? lower - u'0' : (lower >= u'a' && lower <= u'z' ? lower - u'a' + 10 : base);
+    const int digit =
+        IsDecimalDigit(c) ? lower - u'0' : (lower >= u'a' && lower <= u'z' ? lower - u'a' + 10 : base);
     return digit < base;
 }
 

@@ -46,5 +46,3 @@ bool SettingsSectionExists(const SettingsStore& store, const QString& section);
 // Fills the settings from the store, each section after its defaults. False at the first stored
 // value that is not a 16-bit number: the fields not reached yet keep what they held.
 bool LoadProgramSettings(const SettingsStore& store, ProgramSettings& settings);
-
-inline constexpr char SettingsErrorMessage[] = "Error retrieving settings.";

@@ -54,7 +54,7 @@ struct QuizItem {
 };
 
 struct QuizDatabase {
-    QString Path;       // empty while a new questionnaire was never saved
+    QString Path; // empty while a new questionnaire was never saved
     QuizHeader Header;
     QList<QuizItem> Items{QuizItem{}}; // item n is Items[n - 1]; never empty
 

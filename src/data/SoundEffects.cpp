@@ -5,12 +5,18 @@
 
 QString SoundEffectFile(SoundEffect effect) {
     switch (effect) {
-    case SoundEffect::CorrectAnswer: return "correct_answer.wav";
-    case SoundEffect::WrongAnswer: return "wrong_answer.wav";
-    case SoundEffect::Lifeline1Click: return "lifeline1_click.wav";
-    case SoundEffect::Lifeline2Click: return "lifeline2_click.wav";
-    case SoundEffect::VoiceResult: return "voice_result.wav";
-    case SoundEffect::SkipItem: return "skip_item.wav";
+    case SoundEffect::CorrectAnswer:
+        return "correct_answer.wav";
+    case SoundEffect::WrongAnswer:
+        return "wrong_answer.wav";
+    case SoundEffect::Lifeline1Click:
+        return "lifeline1_click.wav";
+    case SoundEffect::Lifeline2Click:
+        return "lifeline2_click.wav";
+    case SoundEffect::VoiceResult:
+        return "voice_result.wav";
+    case SoundEffect::SkipItem:
+        return "skip_item.wav";
     }
     return {};
 }

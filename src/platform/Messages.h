@@ -29,13 +29,13 @@ public:
 
     // Shows a modal box and returns the button pressed (None when the box could not be shown).
     // An empty title becomes the program title.
-    MsgResult ShowMessage(const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::OK,
-                          const QString& title = {}, QWidget* owner = nullptr,
-                          MsgResult defaultButton = MsgResult::None);
+    MsgResult ShowMessage(const QString& text, MsgIcon icon = MsgIcon::None,
+                          MsgButtons buttons = MsgButtons::OK, const QString& title = {},
+                          QWidget* owner = nullptr, MsgResult defaultButton = MsgResult::None);
 
     // The text typed, or nothing when the user cancelled.
-    virtual std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial,
-                                            QWidget* owner = nullptr) = 0;
+    virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                            const QString& initial, QWidget* owner = nullptr) = 0;
     // A colour as 0x00BBGGRR, or nothing when the user cancelled.
     virtual std::optional<quint32> ChooseColor(quint32 initial, QWidget* owner = nullptr) = 0;
     // A folder path, or nothing when the user cancelled.

@@ -27,8 +27,9 @@ private slots:
         QVERIFY(!LoadDatabase(database, m_messages));
         QCOMPARE(m_messages.shown.size(), 1);
         const MessageRequest& shown = m_messages.shown.first();
-        QCOMPARE(shown.text, QString("An error occured while loading the database. Please report this to the author.\n"
-                                     "Error Description: 3 (ELDB)"));
+        QCOMPARE(shown.text,
+                 QString("An error occured while loading the database. Please report this to the author.\n"
+                         "Error Description: 3 (ELDB)"));
         QCOMPARE(shown.title, QString("Error"));
         QCOMPARE(shown.icon, MsgIcon::Critical);
         QCOMPARE(database.Items, itemsBefore);
@@ -56,9 +57,9 @@ private slots:
 
         database.Item(2).Choice(3) = QString::fromUtf8("Ω");
         QVERIFY(!SaveDatabase(database, m_messages));
-        const QStringList expected{
-            QString(CorruptedMessage) + "\nItem 2, choice 3: the text holds a character that cannot be stored",
-            SaveFailedMessage};
+        const QStringList expected{QString(CorruptedMessage) +
+                                       "\nItem 2, choice 3: the text holds a character that cannot be stored",
+                                   SaveFailedMessage};
         QCOMPARE(m_messages.texts(), expected);
         QCOMPARE(m_messages.shown.last().title, QString(SaveFailedTitle));
     }

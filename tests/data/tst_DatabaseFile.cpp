@@ -58,7 +58,7 @@ private slots:
         QByteArray record;
         record += QByteArray("\x01\x00", 2) + shifted('Q');
         record += QByteArray("\x01\x00", 2) + shifted('a');
-        record += QByteArray(6, '\0');             // three empty choices
+        record += QByteArray(6, '\0');               // three empty choices
         record += QByteArray("\xfe\xff\x01\x00", 4); // CorrectChoice -2, QuestionMode 1, plain
         record += QByteArray("\x01\x00", 2) + shifted('R');
         QCOMPARE(bytes.mid(RecordsOffset), record);
@@ -79,15 +79,22 @@ private slots:
         QTest::addRow("shorter than the header") << RawFile(1).bytes.left(213) << DataError::TooShort;
         QTest::addRow("count 0") << RawFile(0).Record().bytes << DataError::BadItemCount;
         QTest::addRow("negative count") << RawFile(-3).Record().bytes << DataError::BadItemCount;
-        QTest::addRow("count far beyond the file") << RawFile(0x7FFFFFFF).Record().bytes << DataError::BadItemCount;
-        QTest::addRow("count one more than the records") << RawFile(2).Record().bytes << DataError::BadItemCount;
+        QTest::addRow("count far beyond the file")
+            << RawFile(0x7FFFFFFF).Record().bytes << DataError::BadItemCount;
+        QTest::addRow("count one more than the records")
+            << RawFile(2).Record().bytes << DataError::BadItemCount;
         QTest::addRow("length past the end")
             << RawFile(1).StoredText("abc", 0xFFFF).bytes + QByteArray(20, 'x') << DataError::Truncated;
         QTest::addRow("second record cut short")
             << RawFile(2).Record().StoredText(QByteArray(40, 'x')).bytes << DataError::Truncated;
-        QTest::addRow("numbers missing")
-            << RawFile(1).StoredText(QByteArray(20, 'x')).StoredText({}).StoredText({}).StoredText({}).StoredText({}).bytes
-            << DataError::Truncated;
+        QTest::addRow("numbers missing") << RawFile(1)
+                                                .StoredText(QByteArray(20, 'x'))
+                                                .StoredText({})
+                                                .StoredText({})
+                                                .StoredText({})
+                                                .StoredText({})
+                                                .bytes
+                                         << DataError::Truncated;
     }
     void damagedFilesAreRefused() {
         QFETCH(QByteArray, bytes);

@@ -27,10 +27,14 @@ private slots:
     void typedNames_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("fileName");
-        QTest::addRow("blanks around") << "  Biology  " << "Biology.mcv";
-        QTest::addRow("extension in capitals") << "Biology.MCV" << "Biology.MCV";
-        QTest::addRow("other extension kept") << "notes.txt" << "notes.txt.mcv";
-        QTest::addRow("only blanks") << "   " << "";
+        QTest::addRow("blanks around") << "  Biology  "
+                                       << "Biology.mcv";
+        QTest::addRow("extension in capitals") << "Biology.MCV"
+                                               << "Biology.MCV";
+        QTest::addRow("other extension kept") << "notes.txt"
+                                              << "notes.txt.mcv";
+        QTest::addRow("only blanks") << "   "
+                                     << "";
     }
     void typedNames() {
         QFETCH(QString, typed);

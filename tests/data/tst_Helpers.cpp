@@ -30,10 +30,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("trimmed");
         QTest::addRow("only NULs") << QString(5, QChar(0)) << "";
-        QTest::addRow("only blanks") << "     " << "";
+        QTest::addRow("only blanks") << "     "
+                                     << "";
         QTest::addRow("word in blanks then NULs") << QString("  word  ") + QString(3, QChar(0)) << "word";
-        QTest::addRow("NUL inside") << QString("a") + QChar(0) + "b" << "ab";
-        QTest::addRow("tab is not a blank") << "\tword " << "\tword";
+        QTest::addRow("NUL inside") << QString("a") + QChar(0) + "b"
+                                    << "ab";
+        QTest::addRow("tab is not a blank") << "\tword "
+                                            << "\tword";
     }
     void trimField() {
         QFETCH(QString, field);

@@ -9,9 +9,7 @@ Q_DECLARE_METATYPE(Slots)
 class tst_ItemContentTags : public QObject {
     Q_OBJECT
 private slots:
-    void questionBreaks() {
-        QCOMPARE(ExpandQuestionBreaks("One|Two||"), QString("One\r\nTwo\r\n\r\n"));
-    }
+    void questionBreaks() { QCOMPARE(ExpandQuestionBreaks("One|Two||"), QString("One\r\nTwo\r\n\r\n")); }
 
     void staticChoice_data() {
         QTest::addColumn<QString>("choice");
@@ -32,13 +30,15 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<Slots>("slotOfChoice");
         QTest::addColumn<QString>("shown");
-        QTest::addRow("letters of the slots") << "<static>Both <ans=1> and <ans=2>" << Slots{3, 1, 2, 4}
-                                               << "Both C and A";
-        QTest::addRow("no tags, trimmed") << "<static>  None of these  " << Slots{1, 2, 3, 4} << "None of these";
+        QTest::addRow("letters of the slots")
+            << "<static>Both <ans=1> and <ans=2>" << Slots{3, 1, 2, 4} << "Both C and A";
+        QTest::addRow("no tags, trimmed")
+            << "<static>  None of these  " << Slots{1, 2, 3, 4} << "None of these";
         QTest::addRow("choice 4 is always D") << "<static>Only <ans=4>" << Slots{2, 3, 1, 4} << "Only D";
         QTest::addRow("out of range number") << "<static>See <ans=7>" << Slots{1, 2, 3, 4} << "See 7";
         QTest::addRow("same tag twice") << "<static><ans=2> or <ans=2>" << Slots{2, 3, 1, 4} << "C or C";
-        QTest::addRow("case-sensitive tags") << "<static><ANS=1> <ans= 1>" << Slots{2, 1, 3, 4} << "<ANS=1  1";
+        QTest::addRow("case-sensitive tags")
+            << "<static><ANS=1> <ans= 1>" << Slots{2, 1, 3, 4} << "<ANS=1  1";
         QTest::addRow("every > goes") << "<static>5 > 3" << Slots{1, 2, 3, 4} << "5  3";
     }
     void resolveStaticChoice() {
@@ -51,10 +51,14 @@ private slots:
     void answerPlaceholder_data() {
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("statement");
-        QTest::addRow("first placeholder") << "Paris is the capital of [ans]." << "Paris is the capital of France.";
-        QTest::addRow("any case") << "[ANS] is in Europe." << "France is in Europe.";
-        QTest::addRow("only the first") << "[ans] and [ans]" << "France and [ans]";
-        QTest::addRow("no placeholder") << "Is it France?" << "Is it France?";
+        QTest::addRow("first placeholder") << "Paris is the capital of [ans]."
+                                           << "Paris is the capital of France.";
+        QTest::addRow("any case") << "[ANS] is in Europe."
+                                  << "France is in Europe.";
+        QTest::addRow("only the first") << "[ans] and [ans]"
+                                        << "France and [ans]";
+        QTest::addRow("no placeholder") << "Is it France?"
+                                        << "Is it France?";
     }
     void answerPlaceholder() {
         QFETCH(QString, question);
@@ -66,7 +70,8 @@ private slots:
         QTest::addColumn<QString>("reviews");
         QTest::addColumn<QStringList>("pages");
         QTest::addRow("empty text has no pages") << "" << QStringList{};
-        QTest::addRow("separator on its own line") << "One\r\n<separator>\r\nTwo" << QStringList{"One", "Two"};
+        QTest::addRow("separator on its own line")
+            << "One\r\n<separator>\r\nTwo" << QStringList{"One", "Two"};
         QTest::addRow("inline separator is text") << "One<separator>Two" << QStringList{"One<separator>Two"};
         QTest::addRow("empty pages count") << "\r\n<separator>\r\n" << QStringList{"", ""};
     }
@@ -80,10 +85,18 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("body");
-        QTest::addRow("no header") << "Look again." << "Reviews" << "Look again.";
-        QTest::addRow("header line") << "<header>Hints</header>\r\nLook again." << "Hints" << "Look again.";
-        QTest::addRow("unclosed header") << "<header>Hints" << "<header>Hints" << "";
-        QTest::addRow("header without its line break") << "<header>Hints</header>Look" << "Hints" << "ok";
+        QTest::addRow("no header") << "Look again."
+                                   << "Reviews"
+                                   << "Look again.";
+        QTest::addRow("header line") << "<header>Hints</header>\r\nLook again."
+                                     << "Hints"
+                                     << "Look again.";
+        QTest::addRow("unclosed header") << "<header>Hints"
+                                         << "<header>Hints"
+                                         << "";
+        QTest::addRow("header without its line break") << "<header>Hints</header>Look"
+                                                       << "Hints"
+                                                       << "ok";
     }
     void pageHeader() {
         QFETCH(QString, page);

@@ -7,7 +7,7 @@
 #include <QTest>
 
 using Stored = QList<std::tuple<QString, QString, QString>>; // section, key, value
-using Expected = QMap<QString, int>;                       // options that differ from the defaults
+using Expected = QMap<QString, int>;                         // options that differ from the defaults
 
 class tst_ProgramSettings : public QObject {
     Q_OBJECT
@@ -30,22 +30,25 @@ private slots:
         QTest::addRow("tips key alone changes nothing")
             << Stored{{"General", "ShowTipsStartup", "0"}} << true << Expected{};
         QTest::addRow("both sections")
-            << Stored{{"General", "ConfirmDelete", "1"}, {"Options", "ShuffleSlots", "0"},
+            << Stored{{"General", "ConfirmDelete", "1"},
+                      {"Options", "ShuffleSlots", "0"},
                       {"Options", "DisableLater", "1"}}
             << true << Expected{{"ConfirmDelete", 1}, {"ShuffleSlots", 0}, {"DisableLater", 1}};
         QTest::addRow("quiz option under General is reset")
             << Stored{{"General", "ShuffleSlots", "0"}} << true << Expected{};
         QTest::addRow("general option under Options is applied")
             << Stored{{"Options", "AskOnExit", "0"}} << true << Expected{{"AskOnExit", 0}};
-        QTest::addRow("minus one is kept") << Stored{{"Options", "HideReview", "-1"}} << true
-                                           << Expected{{"HideReview", -1}};
-        QTest::addRow("key names are case-sensitive") << Stored{{"Options", "hidereview", "1"}} << true
-                                                      << Expected{};
+        QTest::addRow("minus one is kept")
+            << Stored{{"Options", "HideReview", "-1"}} << true << Expected{{"HideReview", -1}};
+        QTest::addRow("key names are case-sensitive")
+            << Stored{{"Options", "hidereview", "1"}} << true << Expected{};
         QTest::addRow("bad value in General stops before the quiz options")
             << Stored{{"General", "AskOnExit", "yes"}, {"Options", "HideReview", "1"}} << false
-            << Expected{{"ShowCorrections", 7}, {"HideReview", 7}, {"UseNextButton", 7}, {"DisableSlash", 7},
-                        {"DisableRando", 7}, {"DisableLater", 7}, {"DisableRestart", 7}, {"ShuffleSlots", 7}};
-        QTest::addRow("value out of range") << Stored{{"Options", "HideReview", "40000"}} << false << Expected{};
+            << Expected{{"ShowCorrections", 7}, {"HideReview", 7},   {"UseNextButton", 7},
+                        {"DisableSlash", 7},    {"DisableRando", 7}, {"DisableLater", 7},
+                        {"DisableRestart", 7},  {"ShuffleSlots", 7}};
+        QTest::addRow("value out of range")
+            << Stored{{"Options", "HideReview", "40000"}} << false << Expected{};
     }
     void load() {
         QFETCH(Stored, stored);

@@ -30,8 +30,8 @@ inline QuizDatabase SampleDatabase(const QString& path) {
         MakeItem(" What is the capital of France? ", {"Paris", " Lyon", "Nice ", "Lille"}, 1,
                  "<header>Hint</header>\r\nThink of the Eiffel tower.\r\n<separator>\r\nPage two\r\n"),
         MakeItem("Paris is the capital of [ans].", {"France", "Spain", "", ""}, 1, {}, QuizItem::TrueFalse),
-        MakeItem(QString::fromUtf8("Which costs 5 €?\r\n(pick “one”)"), {"a", "b", "c", "<static>All of them"}, 4,
-                 QString::fromUtf8("Œuvre – naïve")),
+        MakeItem(QString::fromUtf8("Which costs 5 €?\r\n(pick “one”)"),
+                 {"a", "b", "c", "<static>All of them"}, 4, QString::fromUtf8("Œuvre – naïve")),
     };
     return database;
 }

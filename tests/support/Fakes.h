@@ -23,7 +23,8 @@ public:
     QList<QDialog*> modals;
     int modalResult = 0;
 
-    std::optional<QString> InputBox(const QString&, const QString&, const QString& initial, QWidget*) override {
+    std::optional<QString> InputBox(const QString&, const QString&, const QString& initial,
+                                    QWidget*) override {
         return inputs.isEmpty() ? std::optional<QString>(initial) : inputs.dequeue();
     }
     std::optional<quint32> ChooseColor(quint32, QWidget*) override {

@@ -1,0 +1,93 @@
+#include "Commands.h"
+
+#include "DatabaseFile.h"
+#include "JsonDatabase.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace {
+
+QTextStream& Out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& Err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int Fail(const QString& path, const QString& reason) {
+    Err() << path << ": " << reason << Qt::endl;
+    return 1;
+}
+
+// Undecodable texts read "Error" in place of their content, which no caller should take for real.
+int ReportUnreadable(const QString& path, const QList<TextLocation>& unreadable) {
+    if (unreadable.isEmpty())
+        return 0;
+    Err() << path << ": " << unreadable.size() << " text(s) could not be decoded:" << Qt::endl;
+    for (const TextLocation& where : unreadable)
+        Err() << "  " << DescribeText(where) << Qt::endl;
+    return 1;
+}
+
+} // namespace
+
+int InfoCommand(const QString& path) {
+    const HeaderResult result = ReadDatabaseHeaderFile(path);
+    if (result.error != DataError::None)
+        return Fail(path, ErrorReason(result.error));
+    const QuizHeader& header = result.header;
+    Out() << "Items: " << result.itemCount << '\n';
+    const auto fields = header.FieldsInFileOrder();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const TextLocation where{0, TextField(i)};
+        const QString value = where.field == TextField::Password ? (header.HasPassword() ? "(set)" : "(none)")
+                                                                 : fields[i]->Trimmed();
+        Out() << DescribeText(where) << ": " << value << '\n';
+    }
+    Out().flush();
+    return ReportUnreadable(path, result.unreadable);
+}
+
+int DumpCommand(const QString& path) {
+    const LoadResult result = ReadDatabaseFile(path);
+    if (result.error != DataError::None)
+        return Fail(path, ErrorReason(result.error));
+    Out() << QJsonDocument(DatabaseToJson(result.database)).toJson();
+    Out().flush();
+    return ReportUnreadable(path, result.unreadable);
+}
+
+int MakeCommand(const QString& jsonPath, const QString& outPath) {
+    QFile json(jsonPath);
+    if (!json.open(QIODevice::ReadOnly))
+        return Fail(jsonPath, json.errorString());
+    JsonDatabase parsed = DatabaseFromJson(json.readAll());
+    if (!parsed.error.isEmpty())
+        return Fail(jsonPath, parsed.error);
+
+    parsed.database.Path = outPath;
+    const SaveResult saved = WriteDatabaseFile(parsed.database);
+    if (saved.Ok())
+        return 0;
+    Err() << outPath << ": not written: " << ErrorReason(saved.error) << Qt::endl;
+    for (const TextFailure& failure : saved.failedTexts)
+        Err() << "  " << DescribeText(failure.where) << ": " << ErrorReason(failure.why) << Qt::endl;
+    if (!saved.systemMessage.isEmpty())
+        Err() << "  " << saved.systemMessage << Qt::endl;
+    return 1;
+}
+
+int CheckCommand(const QString& path) {
+    const LoadResult result = ReadDatabaseFile(path);
+    if (result.error != DataError::None)
+        return Fail(path, ErrorReason(result.error));
+    if (ReportUnreadable(path, result.unreadable) != 0)
+        return 1;
+    Out() << "ok: " << result.database.ItemCount() << " items" << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,280 @@
+// Runs the mcvtool binary on files in a temporary folder.
+
+#include "DatabaseFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+enum Damage { Intact, CutTo100Bytes, CountZero, LastRecordCut, NulInTitle };
+
+QJsonObject Item(const QString& question, const QStringList& choices, int correct, int mode,
+                 const QString& reviews) {
+    return {{"question", question},
+            {"choices", QJsonArray::fromStringList(choices)},
+            {"correct", correct},
+            {"mode", mode},
+            {"reviews", reviews}};
+}
+
+// Texts whose outer blanks, CR LF and non-ASCII Windows-1252 characters must all survive.
+QJsonObject Sample() {
+    return {{"title", "Café quiz"},
+            {"password", "s€cret"},
+            {"securityQuestion", "First pet?"},
+            {"securityAnswer", "Rex"},
+            {"author", "Zoë"},
+            {"created", "2024-05-01"},
+            {"items",
+             QJsonArray{Item("  What costs 5 €?  ", {"a", " b", "c ", "‰ œ Ž"}, 2, 0, "line 1\r\nline 2\r\n"),
+                        Item("\r\nTrue?", {"True", "False", "", ""}, 1, 1, " "),
+                        Item("", {"", "", "", ""}, -32768, 32767, "")}}};
+}
+
+class TestMcvTool : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    Run Tool(const QStringList& args) const {
+        QProcess process;
+        process.start(MCVTOOL_PATH, args);
+        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {process.exitCode(), process.readAllStandardOutput(),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    void WriteFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray ReadFile(const QString& name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A good database file made by the tool from the sample.
+    QByteArray MakeSample() {
+        WriteFile("sample.json", QJsonDocument(Sample()).toJson());
+        const Run made = Tool({"make", Path("sample.json"), Path("sample.mcv")});
+        return made.exitCode == 0 ? ReadFile("sample.mcv") : QByteArray();
+    }
+
+private slots:
+    void init() { QVERIFY(QDir(m_dir.path()).removeRecursively() && QDir().mkpath(m_dir.path())); }
+
+    void makeThenDumpRoundTrips() {
+        QVERIFY(!MakeSample().isEmpty());
+        const Run dumped = Tool({"dump", Path("sample.mcv")});
+        QCOMPARE(dumped.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(dumped.out).object(), Sample());
+    }
+
+    void makeLeavesMissingHeaderFieldsUnassigned() {
+        WriteFile("in.json", R"({"author":"","items":[{"question":"q","choices":["a","b","c","d"],
+                                 "correct":1,"mode":0,"reviews":""}]})");
+        QCOMPARE(Tool({"make", Path("in.json"), Path("out.mcv")}).exitCode, 0);
+        const HeaderResult read = ReadDatabaseHeaderFile(Path("out.mcv"));
+        QCOMPARE(read.error, DataError::None);
+        QCOMPARE(read.header.Title.Raw(), QString(45, QChar(0)));
+        QCOMPARE(read.header.Author.Raw(), QString(30, ' '));
+    }
+
+    void infoShowsHeaderAndHidesPassword_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("set") << "s€cret"
+                             << "Password: (set)";
+        QTest::newRow("blank") << "   "
+                               << "Password: (none)";
+    }
+    void infoShowsHeaderAndHidesPassword() {
+        QFETCH(QString, password);
+        QFETCH(QString, shown);
+        QJsonObject json = Sample();
+        json["password"] = password;
+        json["title"] = "  Café quiz";
+        WriteFile("in.json", QJsonDocument(json).toJson());
+        QCOMPARE(Tool({"make", Path("in.json"), Path("out.mcv")}).exitCode, 0);
+
+        const Run info = Tool({"info", Path("out.mcv")});
+        QCOMPARE(info.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(info.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, QStringList({"Items: 3", "Title: Café quiz", shown, "Security question: First pet?",
+                                     "Security answer: Rex", "Author: Zoë", "Created: 2024-05-01"}));
+    }
+
+    void makeRefusesBadJson_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("reason");
+        const auto withItem = [](const char* item) { return QByteArray(R"({"items":[)") + item + "]}"; };
+        QTest::newRow("not JSON") << QByteArray("{\"items\": [") << "not valid JSON";
+        QTest::newRow("array at top") << QByteArray("[]") << "not an object";
+        QTest::newRow("no items") << QByteArray(R"({"title":"t"})") << "\"items\"";
+        QTest::newRow("empty items") << QByteArray(R"({"items":[]})") << "\"items\"";
+        QTest::newRow("title a number") << QByteArray(R"({"title":1,"items":[]})") << "\"title\"";
+        QTest::newRow("misspelt key") << QByteArray(R"({"titel":"t","items":[]})") << "\"titel\"";
+        QTest::newRow("item not object") << withItem("1") << "item 1";
+        QTest::newRow("three choices")
+            << withItem(R"({"question":"q","choices":["a","b","c"],"correct":1,"mode":0,"reviews":""})")
+            << "item 1 needs \"choices\"";
+        QTest::newRow("choice a number")
+            << withItem(R"({"question":"q","choices":["a","b","c",4],"correct":1,"mode":0,"reviews":""})")
+            << "item 1 needs \"choices\"";
+        QTest::newRow("correct fractional")
+            << withItem(R"({"question":"q","choices":["a","b","c","d"],"correct":1.5,"mode":0,"reviews":""})")
+            << "item 1 needs \"correct\"";
+        QTest::newRow("mode out of range")
+            << withItem(
+                   R"({"question":"q","choices":["a","b","c","d"],"correct":1,"mode":32768,"reviews":""})")
+            << "item 1 needs \"mode\"";
+        QTest::newRow("correct a text")
+            << withItem(R"({"question":"q","choices":["a","b","c","d"],"correct":"1","mode":0,"reviews":""})")
+            << "item 1 needs \"correct\"";
+        QTest::newRow("reviews missing")
+            << withItem(R"({"question":"q","choices":["a","b","c","d"],"correct":1,"mode":0})")
+            << "item 1 needs \"reviews\"";
+    }
+    void makeRefusesBadJson() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, reason);
+        WriteFile("in.json", json);
+        const Run made = Tool({"make", Path("in.json"), Path("out.mcv")});
+        QCOMPARE(made.exitCode, 1);
+        QVERIFY2(made.err.contains(reason), qPrintable(made.err));
+        QVERIFY(!QFile::exists(Path("out.mcv")));
+    }
+
+    void makeNamesTextsItCannotStore_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("outside Windows-1252")
+            << "question"
+            << "Ω?" << QStringList{"Item 2, question", ErrorReason(DataError::NotEncodable)};
+        QTest::newRow("too long") << "reviews" << QString(MaximumTextBytes + 1, 'x')
+                                  << QStringList{"Item 2, reviews", ErrorReason(DataError::TextTooLong)};
+    }
+    void makeNamesTextsItCannotStore() {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QStringList, reasons);
+        QJsonObject json = Sample();
+        QJsonArray items = json["items"].toArray();
+        QJsonObject item = items[1].toObject();
+        item[key] = text;
+        items[1] = item;
+        json["items"] = items;
+        WriteFile("in.json", QJsonDocument(json).toJson());
+
+        const Run made = Tool({"make", Path("in.json"), Path("out.mcv")});
+        QCOMPARE(made.exitCode, 1);
+        for (const QString& reason : reasons)
+            QVERIFY2(made.err.contains(reason), qPrintable(made.err));
+        QVERIFY(!QFile::exists(Path("out.mcv")));
+    }
+
+    void makeReportsTheSystemReason() {
+        WriteFile("in.json", QJsonDocument(Sample()).toJson());
+        const Run made = Tool({"make", Path("in.json"), Path("missing/out.mcv")});
+        QCOMPARE(made.exitCode, 1);
+        QSaveFile probe(Path("missing/out.mcv"));
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        for (const QString& reason : {ErrorReason(DataError::WriteFailed), probe.errorString()})
+            QVERIFY2(made.err.contains(reason), qPrintable(made.err));
+    }
+
+    void readCommands_data() {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("checkExit");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("infoExit"); // info reads no further than the header
+        QTest::newRow("intact") << int(Intact) << 0 << QString() << 0;
+        QTest::newRow("100 bytes") << int(CutTo100Bytes) << 1 << ErrorReason(DataError::TooShort) << 1;
+        QTest::newRow("count 0") << int(CountZero) << 1 << ErrorReason(DataError::BadItemCount) << 0;
+        QTest::newRow("last record cut") << int(LastRecordCut) << 1 << ErrorReason(DataError::Truncated) << 0;
+        QTest::newRow("undecodable title") << int(NulInTitle) << 1 << "Title" << 1;
+    }
+    // check judges the file; info, dump and check leave it and its folder as they were.
+    void readCommands() {
+        QFETCH(int, damage);
+        QFETCH(int, checkExit);
+        QFETCH(QString, report);
+        QFETCH(int, infoExit);
+        QByteArray bytes = MakeSample();
+        QVERIFY(!bytes.isEmpty());
+        switch (Damage(damage)) {
+        case Intact:
+            break;
+        case CutTo100Bytes:
+            bytes.truncate(100);
+            break;
+        case CountZero:
+            qToLittleEndian<qint32>(0, bytes.data());
+            break;
+        case LastRecordCut:
+            bytes.chop(1);
+            break;
+        case NulInTitle:
+            bytes[4] = '\0';
+            break; // below every scrambled byte
+        }
+        WriteFile("sample.mcv", bytes);
+        const QString path = Path("sample.mcv");
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const QStringList listing = QDir(m_dir.path()).entryList(QDir::Files);
+
+        const Run checked = Tool({"check", path});
+        QCOMPARE(checked.exitCode, checkExit);
+        if (checkExit == 0)
+            QCOMPARE(checked.out, QByteArray("ok: 3 items\n"));
+        else
+            QVERIFY2(checked.err.contains(report), qPrintable(checked.err));
+        QCOMPARE(Tool({"dump", path}).exitCode, checkExit);
+        QCOMPARE(Tool({"info", path}).exitCode, infoExit);
+
+        QCOMPARE(ReadFile("sample.mcv"), bytes);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), listing);
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"show", "x.mcv"};
+        QTest::newRow("make without output") << QStringList{"make", "in.json"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, args);
+        const Run run = Tool(args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.startsWith("usage:"));
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TestMcvTool)
+#include "tst_mcvtool.moc"
