@@ -52,7 +52,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
     return file.readAll();
 }
 
-// Where one stored text sits in the buffer of unscrambled text bytes; -1 when it did not decode.
+// Where one stored text sits in the buffer of unscrambled text bytes; length -1 when it did
+// not decode.
 struct TextSpan {
     qsizetype start = 0;
     qsizetype length = 0;
@@ -61,33 +62,49 @@ struct TextSpan {
 // Order of the six texts in a record.
 enum RecordText { Question, Choice1, Choice2, Choice3, Choice4, Reviews, TextsPerRecord };
 
+// Walks the records by their lengths alone: true when `count` whole records lie in the file.
+// Run before anything is allocated for the items, so a count the file cannot back costs nothing.
+bool RecordsFit(QByteArrayView file, qint32 count) {
+    qsizetype pos = RecordsOffset;
+    const auto skipText = [&] {
+        if (file.size() - pos < 2)
+            return false;
+        pos += 2 + qFromLittleEndian<quint16>(file.data() + pos);
+        return pos <= file.size();
+    };
+    for (qint32 i = 0; i < count; ++i) {
+        for (int text = Question; text <= Choice4; ++text)
+            if (!skipText())
+                return false;
+        if (file.size() - pos < 4)
+            return false;
+        pos += 4;
+        if (!skipText())
+            return false;
+    }
+    return true;
+}
+
+// Reads records already checked by RecordsFit.
 class RecordReader {
 public:
     RecordReader(QByteArrayView file, QByteArray& texts) : m_file(file), m_texts(texts) {}
 
-    bool AtLeast(qsizetype bytes) const { return m_file.size() - m_pos >= bytes; }
-
     // Copies one text, unscrambled, to the end of the text buffer.
-    std::optional<TextSpan> Text() {
-        if (!AtLeast(2))
-            return std::nullopt;
+    TextSpan Text() {
         const qsizetype length = qFromLittleEndian<quint16>(m_file.data() + m_pos);
         m_pos += 2;
-        if (!AtLeast(length))
-            return std::nullopt;
-        const TextSpan span{m_used, length};
         char* target = m_texts.data() + m_used;
         std::memcpy(target, m_file.data() + m_pos, length);
         m_pos += length;
         if (!ScrambleText({target, size_t(length)}, false))
-            return TextSpan{0, -1};
+            return {0, -1};
+        const TextSpan span{m_used, length};
         m_used += length;
         return span;
     }
 
-    std::optional<qint16> Number() {
-        if (!AtLeast(2))
-            return std::nullopt;
+    qint16 Number() {
         const qint16 value = qFromLittleEndian<qint16>(m_file.data() + m_pos);
         m_pos += 2;
         return value;
@@ -220,35 +237,24 @@ LoadResult ReadDatabaseFile(const QString& path) {
         return result;
     }
 
+    if (!RecordsFit(*file, count)) {
+        result.error = DataError::Truncated;
+        return result;
+    }
+
     // All texts are unscrambled into one buffer and decoded in one call: Windows-1252 maps
     // each byte to one character, so the spans stay valid in the decoded text.
     QByteArray texts(file->size() - RecordsOffset, Qt::Uninitialized);
     RecordReader reader(*file, texts);
-    // Grown record by record, so a count that the records do not back allocates nothing.
-    std::vector<std::array<TextSpan, TextsPerRecord>> spans;
-    QList<QuizItem> items;
+    std::vector<std::array<TextSpan, TextsPerRecord>> spans(count);
+    QList<QuizItem> items(count);
     for (qint32 i = 0; i < count; ++i) {
-        std::array<TextSpan, TextsPerRecord> record;
-        for (int text = Question; text <= Choice4; ++text) {
-            const auto span = reader.Text();
-            if (!span) {
-                result.error = DataError::Truncated;
-                return result;
-            }
-            record[text] = *span;
-        }
-        const auto correct = reader.Number();
-        const auto mode = reader.Number();
-        const auto reviews = reader.Text();
-        if (!correct || !mode || !reviews) {
-            result.error = DataError::Truncated;
-            return result;
-        }
-        record[Reviews] = *reviews;
-        spans.push_back(record);
-        QuizItem& item = items.emplace_back();
-        item.CorrectChoice = *correct;
-        item.QuestionMode = *mode;
+        auto& record = spans[i];
+        for (int text = Question; text <= Choice4; ++text)
+            record[text] = reader.Text();
+        items[i].CorrectChoice = reader.Number();
+        items[i].QuestionMode = reader.Number();
+        record[Reviews] = reader.Text();
     }
 
     QuizDatabase& database = result.database;

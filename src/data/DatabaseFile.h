@@ -52,8 +52,8 @@ struct LoadResult {
     QList<TextLocation> unreadable;
 };
 
-// Reads and checks the whole file. A damaged file is refused without reading past its end;
-// memory grows only with the records actually read, never with a count the file cannot back.
+// Reads and checks the whole file. A damaged file is refused before anything is allocated
+// for its items, and nothing is read past its end.
 LoadResult ReadDatabaseFile(const QString& path);
 
 struct HeaderResult {
