@@ -1,0 +1,24 @@
+#pragma once
+// The counters of a quiz run and the totals the result window reports. Plain values: the
+// quiz engine changes them, the countdown, grading and report only read them.
+
+#include <QList>
+
+// Shown on the quiz screen; cleared by a restart.
+struct RunCounters {
+    int Correct = 0;
+    int Wrong = 0;
+    int Disputes = 0; // +1 for Slash!, +2 for Randolute
+    int Streak = 0;   // positive: right answers in a row; negative: wrong ones
+};
+
+// Totals since the quiz screen was loaded; a restart keeps them (and counts itself).
+struct SessionStats {
+    qint16 Skipped = 0;
+    qint16 HighestStreak = 0;
+    qint16 LowestStreak = 0;
+    qint16 HintFailures = 0;
+    qint16 Restarts = 0;
+    float Duration = 0; // seconds to the last answer of the latest run that ended that way
+    QList<float> ReviewTimes; // seconds each opened review tray stayed open
+};
