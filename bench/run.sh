@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised in their own tree and runs them; arguments go to the benchmark.
+# Builds the benchmarks optimised in their own tree and runs them; arguments go to each benchmark.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cmake -S "$root" -B "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DVELTROM_BENCH=ON -DVELTROM_TESTS=OFF
-cmake --build "$root/build-bench" -j2 --target bench_database
+cmake --build "$root/build-bench" -j2 --target bench_database bench_richtext
 "$root/build-bench/bench/bench_database" "$@"
+# Rendering needs a QApplication; the offscreen platform needs no display.
+QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_richtext" "$@"

@@ -12,13 +12,16 @@ struct RunCounters {
     int Streak = 0;   // positive: right answers in a row; negative: wrong ones
 };
 
-// Totals since the quiz screen was loaded; a restart keeps them (and counts itself).
+// Totals since the quiz screen was loaded; a restart keeps them, all but Duration, and counts
+// itself.
 struct SessionStats {
     qint16 Skipped = 0;
     qint16 HighestStreak = 0;
     qint16 LowestStreak = 0;
     qint16 HintFailures = 0;
     qint16 Restarts = 0;
-    float Duration = 0; // seconds to the last answer of the latest run that ended that way
+    // Seconds from the start of the latest run to its last answer; 0 while no run ended that
+    // way, and again after a restart, so a run ended otherwise never shows an earlier one's.
+    float Duration = 0;
     QList<float> ReviewTimes; // seconds each opened review tray stayed open
 };

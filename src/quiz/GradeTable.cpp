@@ -1,0 +1,39 @@
+#include "GradeTable.h"
+
+#include "AppPaths.h"
+#include "Cp1252.h"
+
+#include <QFile>
+
+QStringList BuiltInGradeTable() {
+    return {"AA=PERFECT!", "A=VERY GOOD", "B=GOOD", "C=FAIR", "D=POOR", "E=TOO LOW!"};
+}
+
+bool PassesGradeTablePattern(const QString& text) {
+    const QString upper = text.toUpper();
+    if (!upper.startsWith("AA="))
+        return false;
+    qsizetype from = 3;
+    for (const char* key : {"\r\nA=", "\r\nB=", "\r\nC=", "\r\nD=", "\r\nE="}) {
+        const qsizetype found = upper.indexOf(QLatin1String(key), from);
+        if (found < 0)
+            return false;
+        from = found + qsizetype(qstrlen(key));
+    }
+    return true;
+}
+
+QStringList ParseGradeTable(QByteArrayView bytes) {
+    const QString text = FromCp1252(bytes);
+    return PassesGradeTablePattern(text) ? text.split("\r\n") : BuiltInGradeTable();
+}
+
+QStringList ReadGradeTable(const AppPaths& paths) {
+    QFile file(paths.Beside(GradeTableFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return BuiltInGradeTable();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return BuiltInGradeTable();
+    return ParseGradeTable(bytes);
+}

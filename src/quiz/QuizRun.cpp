@@ -1,0 +1,228 @@
+// Loading, presenting and judging. The run buttons and the review tray are in
+// QuizRunButtons.cpp.
+#include "QuizRun.h"
+
+#include "AnswerScoring.h"
+#include "Clock.h"
+#include "ItemContentTags.h"
+#include "ProgramSettings.h"
+#include "QuizDatabase.h"
+#include "RandomSource.h"
+#include "RunOrder.h"
+#include "RunScreen.h"
+
+#include <algorithm>
+
+QuizRun::QuizRun(const QuizDatabase& database, const ProgramSettings& settings, RunScreen& screen,
+                 Messages& messages, const Clock& clock, RandomSource& random)
+    : m_database(database), m_settings(settings), m_screen(screen), m_messages(messages), m_clock(clock),
+      m_random(random) {
+    ScreenLoaded();
+}
+
+void QuizRun::ScreenLoaded() {
+    m_questionNumber = 1;
+    m_runOrder.clear();
+    m_currentItem = 1;
+    m_slotOrder.clear();
+    m_ranAnswer = 0;
+    m_lifelineUsed = false;
+    m_runOver = false;
+    m_counters = {};
+    m_stats = {};
+    m_streakColor = StreakColor::Black;
+    m_item = {};
+    m_controls = {};
+    m_controls.LaterEnabled = m_settings.DisableLater == 0;
+    m_controls.RestartEnabled = m_settings.DisableRestart == 0;
+    m_progress = {};
+    m_pager.InitArrows();
+    m_tray = {};
+    m_runStartTime = Now();
+}
+
+void QuizRun::SetRunQuestionCount(int count) {
+    m_requestedCount = count;
+}
+
+int QuizRun::RunQuestionCount() const {
+    return std::max(1, std::min(m_requestedCount, m_database.ItemCount()));
+}
+
+bool QuizRun::RandomQuestion(bool NoRandomize, int CustomIndex) {
+    if (m_questionNumber == 1)
+        m_runOrder = ShuffleRunOrder(m_random, m_database.ItemCount());
+    KeepRunOrderCurrent();
+    if (NoRandomize && CustomIndex >= 1 && CustomIndex <= m_database.ItemCount()) {
+        ForceToPosition(m_runOrder, CustomIndex, m_questionNumber);
+        Present(CustomIndex);
+        return true;
+    }
+    return PresentQuestion();
+}
+
+void QuizRun::KeepRunOrderCurrent() {
+    // The Designer may have added or removed items since the order was drawn.
+    if (m_runOrder.size() != m_database.ItemCount())
+        m_runOrder = ShuffleRunOrder(m_random, m_database.ItemCount());
+}
+
+bool QuizRun::PresentQuestion() {
+    if (m_questionNumber < 1 || m_questionNumber > m_runOrder.size())
+        return false;
+    Present(m_runOrder[m_questionNumber - 1]);
+    return true;
+}
+
+void QuizRun::Present(int itemIndex) {
+    const QuizItem& item = m_database.Item(itemIndex);
+    m_pager.SetUpPages(item.ReviewsText);
+    m_slotOrder =
+        ShuffleArray(m_random, IsStaticChoice(item.Choice(4)) ? 3 : 4, m_settings.ShuffleSlots != 0);
+    const ItemPresentation shown = PresentItem(item, m_slotOrder, Width());
+
+    m_item.QuestionCaption = shown.QuestionCaption;
+    m_item.Area = shown.Kind == ItemKind::MultipleChoice ? AnswerArea::Choices : AnswerArea::TrueFalse;
+    m_item.AreaEnabled = true;
+    for (int slot = 0; slot < 4; ++slot)
+        m_item.Slots[slot].Caption = shown.Captions[slot];
+    m_item.Layout = shown.Layout;
+    m_ranAnswer = shown.ranAnswer;
+    m_statementTrue = shown.StatementTrue;
+    switch (shown.Kind) {
+    case ItemKind::MultipleChoice:
+        m_controls.SlashEnabled = !shown.StaticChoiceD;
+        break;
+    case ItemKind::TrueFalse:
+        m_controls.SlashEnabled = false;
+        m_controls.RandoluteEnabled = false;
+        break;
+    case ItemKind::Unknown:
+        break;
+    }
+    m_lifelineUsed = false;
+    m_currentItem = itemIndex;
+    m_progress.Complete = false;
+    m_tray.Close(Now(), m_stats.ReviewTimes);
+    m_tray.Lock();
+}
+
+void QuizRun::Relayout() {
+    if (m_item.Area != AnswerArea::Choices)
+        return;
+    std::array<QString, 4> captions;
+    for (int slot = 0; slot < 4; ++slot)
+        captions[slot] = m_item.Slots[slot].Caption;
+    m_item.Layout = ChooseLayout(captions, int(m_slotOrder.size()), Width());
+}
+
+void QuizRun::ResetControls() {
+    for (ChoiceSlotView& slot : m_item.Slots) {
+        slot.Visible = true;
+        slot.Mark = ChoiceMark::None;
+    }
+    m_item.TrueFalseMarks = {};
+    m_controls.SlashEnabled = true;
+    m_controls.RandoluteEnabled = true;
+    m_controls.EndTestEnabled = true;
+    m_controls.NextVisible = false;
+    m_ranAnswer = 0;
+}
+
+RunStep QuizRun::AnswerChoice(int slot) {
+    if (m_item.Area != AnswerArea::Choices || !m_item.AreaEnabled || slot < 1 || slot > 4 ||
+        !m_item.Slots[slot - 1].Visible)
+        return RunStep::Nothing;
+    if (slot == m_ranAnswer) {
+        m_screen.PlaySound(SoundEffect::CorrectAnswer);
+        CountRightAnswer(m_counters, m_stats);
+        m_streakColor = StreakColor::Black;
+        if (IsLastQuestion())
+            return EndRun();
+        if (m_settings.UseNextButton != 0)
+            m_item.Slots[m_ranAnswer - 1].Mark = ChoiceMark::Right;
+        return AfterRightAnswer();
+    }
+    m_screen.PlaySound(SoundEffect::WrongAnswer);
+    CountWrongAnswer(m_counters, m_stats, m_lifelineUsed);
+    m_streakColor = StreakColor::DarkRed;
+    m_tray.Unlock();
+    if (m_settings.ShowCorrections != 0)
+        m_item.Slots[m_ranAnswer - 1].Mark = ChoiceMark::Right;
+    m_item.Slots[slot - 1].Mark = ChoiceMark::Wrong;
+    DisableAnswering();
+    return IsLastQuestion() ? EndRun() : AwaitNext();
+}
+
+RunStep QuizRun::AnswerTrueFalse(int label) {
+    if (m_item.Area != AnswerArea::TrueFalse || !m_item.AreaEnabled || (label != 1 && label != 2))
+        return RunStep::Nothing;
+    const int rightLabel = m_statementTrue ? 1 : 2;
+    // The right label is marked whatever ShowCorrections says.
+    m_item.TrueFalseMarks[rightLabel - 1] = ChoiceMark::Right;
+    if (label == rightLabel) {
+        m_screen.PlaySound(SoundEffect::CorrectAnswer);
+        CountRightAnswer(m_counters, m_stats);
+        m_streakColor = StreakColor::Black;
+        return IsLastQuestion() ? EndRun() : AfterRightAnswer();
+    }
+    m_screen.PlaySound(SoundEffect::WrongAnswer);
+    CountWrongAnswer(m_counters, m_stats, false);
+    m_streakColor = StreakColor::DarkRed;
+    m_tray.Unlock();
+    m_item.TrueFalseMarks[label - 1] = ChoiceMark::Wrong;
+    DisableAnswering();
+    return IsLastQuestion() ? EndRun() : AwaitNext();
+}
+
+RunStep QuizRun::AfterRightAnswer() {
+    if (m_settings.UseNextButton != 0) {
+        DisableAnswering();
+        return AwaitNext();
+    }
+    ++m_questionNumber;
+    ResetControls();
+    return RandomQuestion(false, 0) ? RunStep::Presented : RunStep::Updated;
+}
+
+RunStep QuizRun::AwaitNext() {
+    m_controls.NextVisible = true;
+    return RunStep::AwaitNext;
+}
+
+RunStep QuizRun::NextQuestion() {
+    if (!m_controls.NextVisible)
+        return RunStep::Nothing;
+    if (m_questionNumber < RunQuestionCount())
+        ++m_questionNumber;
+    ResetControls();
+    return RandomQuestion(false, 0) ? RunStep::Presented : RunStep::Updated;
+}
+
+void QuizRun::DisableAnswering() {
+    m_item.AreaEnabled = false;
+    m_controls.SlashEnabled = false;
+    m_controls.RandoluteEnabled = false;
+}
+
+RunProgress QuizRun::Progress() const {
+    RunProgress progress = m_progress;
+    progress.QuestionNumber = m_questionNumber;
+    progress.QuestionCount = RunQuestionCount();
+    return progress;
+}
+
+std::array<bool, 4> QuizRun::VisibleSlots() const {
+    std::array<bool, 4> visible{};
+    for (int slot = 0; slot < 4; ++slot)
+        visible[slot] = m_item.Slots[slot].Visible;
+    return visible;
+}
+
+TextWidth QuizRun::Width() const {
+    return [this](const QString& caption) { return m_screen.TextWidth(caption); };
+}
+
+qint64 QuizRun::Now() const {
+    return m_clock.EpochMilliseconds();
+}

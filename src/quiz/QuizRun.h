@@ -1,0 +1,132 @@
+#pragma once
+// The quiz-run engine behind the quiz screen: the run order, the item on screen, judging,
+// counters, lifelines, the run buttons and the review tray. The screen forwards clicks and
+// keys here and mirrors the value structs of RunView.h afterwards; it decides nothing itself.
+// Qt Core only: messages go through Messages, sounds and the countdown through RunScreen,
+// time through Clock and randomness through RandomSource.
+
+#include "ItemPresentation.h"
+#include "ReviewPager.h"
+#include "ReviewTray.h"
+#include "RunCounters.h"
+#include "RunView.h"
+
+#include <QList>
+#include <array>
+
+class Clock;
+class Messages;
+class RandomSource;
+class RunScreen;
+struct ProgramSettings;
+struct QuizDatabase;
+
+class QuizRun {
+public:
+    // The database and the settings are the program's own and are read as they stand at
+    // each call.
+    QuizRun(const QuizDatabase& database, const ProgramSettings& settings, RunScreen& screen,
+            Messages& messages, const Clock& clock, RandomSource& random);
+
+    // The quiz screen was loaded: question 1, counters and totals zero, nothing presented.
+    void ScreenLoaded();
+    // The number of questions asked for; a run never has more than the database has items.
+    void SetRunQuestionCount(int count);
+
+    // Presents the item of the current question from the run order, or the database item
+    // CustomIndex when NoRandomize is set; that item takes the current question's place in
+    // the run order and does not come again. At question 1 the run order is drawn anew.
+    // False when there is no item to present (the screen keeps what it showed).
+    bool RandomQuestion(bool NoRandomize, int CustomIndex);
+    // After the screen's font changed: the same item, slots and answered state, laid out anew.
+    void Relayout();
+
+    // A click on slot 1 to 4 (A to D) or on "True" (1) or "False" (2).
+    RunStep AnswerChoice(int slot);
+    RunStep AnswerTrueFalse(int label);
+    RunStep NextQuestion();
+    // Clears the marks of the item on screen and enables the lifelines and End Test again.
+    void ResetControls();
+
+    RunStep Slash();
+    RunStep Randolute();
+    // Puts the item off to the run's last question; on the last question it comes again
+    // with fresh slots. Refused while Next is showing: an answered item is not put off.
+    RunStep Later();
+    // A new run from question 1 with fresh counters and run order; the totals stay, but the
+    // duration of an earlier run is forgotten. The screen restarts the countdown.
+    void RestartQuiz(bool bNoRandomize, int CustIndex);
+    // Asks first; a declined question changes nothing.
+    RunStep EndTest();
+    // The configuration dialog closed with OK: Later and Restart follow their settings.
+    void ApplyButtonOptions();
+
+    // The countdown ran out.
+    RunStep TimeUp();
+
+    // The review link or F1: opens or closes the tray, or tells why it stays shut.
+    RunStep ToggleReviewTray();
+    void NavigatePage(PageDirection direction);
+    void ResultWindowClosed();
+
+    const ItemView& Item() const { return m_item; }
+    const RunControls& Controls() const { return m_controls; }
+    RunProgress Progress() const;
+    const RunCounters& Counters() const { return m_counters; }
+    const SessionStats& Stats() const { return m_stats; }
+    StreakColor StreakLabelColor() const { return m_streakColor; }
+    ReviewTrayView Tray() const;
+    const ReviewPager& Pages() const { return m_pager; }
+
+    int QuestionNumber() const { return m_questionNumber; }
+    int RunQuestionCount() const;
+    const QList<int>& RunOrder() const { return m_runOrder; }
+    int CurrentItem() const { return m_currentItem; }
+    const QList<int>& SlotOrder() const { return m_slotOrder; }
+    int ranAnswer() const { return m_ranAnswer; }
+    bool LifelineUsed() const { return m_lifelineUsed; }
+    bool RunIsOver() const { return m_runOver; }
+    // Which choice labels show, for the Randolute prediction.
+    std::array<bool, 4> VisibleSlots() const;
+
+private:
+    void KeepRunOrderCurrent();
+    bool PresentQuestion();
+    void Present(int itemIndex);
+    bool IsLastQuestion() const { return m_questionNumber >= RunQuestionCount(); }
+    RunStep AfterRightAnswer();
+    RunStep AwaitNext();
+    void DisableAnswering();
+    void StopRun();
+    RunStep EndRun();
+    RunStep ResultStep() const;
+    TextWidth Width() const;
+    qint64 Now() const;
+
+    const QuizDatabase& m_database;
+    const ProgramSettings& m_settings;
+    RunScreen& m_screen;
+    Messages& m_messages;
+    const Clock& m_clock;
+    RandomSource& m_random;
+
+    int m_requestedCount = 1;
+    int m_questionNumber = 1;
+    QList<int> m_runOrder;
+    int m_currentItem = 1;
+    QList<int> m_slotOrder;
+    int m_ranAnswer = 0;
+    bool m_statementTrue = false;
+    bool m_lifelineUsed = false;
+    bool m_runOver = false;
+    qint64 m_runStartTime = 0; // epoch milliseconds, so a run across midnight keeps its duration
+
+    RunCounters m_counters;
+    SessionStats m_stats;
+    StreakColor m_streakColor = StreakColor::Black;
+    ItemView m_item;
+    RunControls m_controls;
+    RunProgress m_progress;
+    ReviewPager m_pager;
+    ReviewTray m_tray;
+};

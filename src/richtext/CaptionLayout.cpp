@@ -1,0 +1,105 @@
+#include "CaptionLayout.h"
+
+#include "DrawingSurface.h"
+#include "MarkupParser.h"
+
+namespace {
+
+class Pen {
+public:
+    Pen(DrawingSurface& surface, bool wordWrap) : m_surface(surface), m_wordWrap(wordWrap) {}
+
+    void NewLine(const TextStyle& style) {
+        Flush();
+        m_position.rx() = 0;
+        m_position.ry() += m_surface.LineHeight(style);
+    }
+
+    void DrawSegment(QStringView text, const TextStyle& style) {
+        if (!m_wordWrap) {
+            Draw(text, m_surface.TextWidth(text, style), style);
+            Flush();
+            return;
+        }
+        qsizetype wordStart = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            // CR LF counts as one LF; a CR on its own is an ordinary character.
+            const bool crLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+            if (!crLf && c != u' ' && c != u'\t' && c != u'\n')
+                continue;
+            const QStringView word = text.sliced(wordStart, i - wordStart);
+            const int wordWidth = word.isEmpty() ? 0 : m_surface.TextWidth(word, style);
+            FitCheck(wordWidth, style);
+            Draw(word, wordWidth, style);
+            if (crLf || c == u'\n') {
+                NewLine(style);
+            } else {
+                const QStringView separator = text.sliced(i, 1);
+                Draw(separator, m_surface.TextWidth(separator, style), style);
+            }
+            if (crLf)
+                ++i;
+            wordStart = i + 1;
+        }
+        if (wordStart < text.size()) {
+            const QStringView word = text.sliced(wordStart);
+            const int wordWidth = m_surface.TextWidth(word, style);
+            FitCheck(wordWidth, style);
+            Draw(word, wordWidth, style); // the pen stays at its end: the next piece goes on from here
+        }
+        Flush();
+    }
+
+private:
+    // A word that would end on or past the right edge starts a new line first.
+    void FitCheck(int wordWidth, const TextStyle& style) {
+        if (m_position.x() + wordWidth >= m_surface.ClientWidth())
+            NewLine(style);
+    }
+
+    // Texts that follow one another on a line are drawn as one run: the pen still moves by each
+    // text's own width, but the surface draws a line's words and blanks in one call.
+    void Draw(QStringView text, int width, const TextStyle& style) {
+        if (text.isEmpty())
+            return;
+        if (m_run.isEmpty()) {
+            m_run = text;
+            m_runStart = m_position;
+            m_runStyle = style;
+        } else {
+            m_run = QStringView(m_run.data(), text.data() + text.size() - m_run.data());
+        }
+        m_position.rx() += width;
+    }
+
+    void Flush() {
+        if (m_run.isEmpty())
+            return;
+        m_surface.DrawText(m_runStart, m_run, m_runStyle);
+        m_run = {};
+    }
+
+    DrawingSurface& m_surface;
+    const bool m_wordWrap;
+    QPoint m_position;
+    QStringView m_run; // drawn so far on this line of the segment, not yet handed to the surface
+    QPoint m_runStart;
+    TextStyle m_runStyle;
+};
+
+} // namespace
+
+QString RenderCaption(DrawingSurface& surface, const QString& caption, const TextStyle& baseStyle,
+                      bool wordWrap) {
+    surface.Clear();
+    const ParsedCaption parsed = ParseMarkup(caption, baseStyle);
+    Pen pen(surface, wordWrap);
+    for (const MarkupPiece& piece : parsed.Pieces) {
+        if (piece.Kind == MarkupPieceKind::LineBreak)
+            pen.NewLine(piece.Style);
+        else
+            pen.DrawSegment(piece.Text, piece.Style);
+    }
+    return parsed.PlainCaption;
+}
