@@ -83,7 +83,10 @@ quint32 FromQColor(const QColor& colour) {
 } // namespace
 
 MsgResult QtMessages::Present(const MessageRequest& request) {
-    QMessageBox box(ToQt(request.icon), request.title, request.text, ToQt(request.buttons),
+    // Message texts join their lines with CR LF, as the program always wrote them; Qt breaks at LF.
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ToQt(request.icon), request.title, text, ToQt(request.buttons),
                     OwnerOrActive(request.owner));
     if (request.defaultButton != MsgResult::None)
         box.setDefaultButton(ToQt(request.defaultButton));

@@ -25,7 +25,10 @@ QLabel* clsLabelHover::LabelHover() const {
 }
 
 bool clsLabelHover::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_label || !m_label->isEnabled())
+    // qobject_cast first: it is null while the label is being destroyed, when treating the
+    // watched object as a QLabel would be undefined.
+    const auto* label = qobject_cast<QLabel*>(watched);
+    if (!label || label != m_label || !label->isEnabled())
         return false;
     switch (event->type()) {
     case QEvent::Enter:

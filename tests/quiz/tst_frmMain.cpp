@@ -1,0 +1,401 @@
+// The quiz screen driven through its controls and keys, over a small database in memory.
+#include "CLabel.h"
+#include "ColorCodes.h"
+#include "ProgramInfo.h"
+#include "QuizScreenFixture.h"
+#include "frmMainControls.h"
+#include "frmResult.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+template <typename Control = QWidget> Control* Find(frmMain& screen, const QString& name) {
+    auto* control = screen.findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+void Click(frmMain& screen, const QString& name) {
+    QTest::mouseClick(Find(screen, name), Qt::LeftButton);
+}
+
+QString Text(frmMain& screen, const QString& name) {
+    return Find<QLabel>(screen, name)->text();
+}
+
+bool Shown(frmMain& screen, const QString& name) {
+    return Find(screen, name)->isVisible();
+}
+
+// Keys and access keys reach only the active window.
+frmMain& StartActive(QuizScreenFixture& fixture, int questions, qint16 timeLimit = 0) {
+    frmMain& screen = fixture.Start(questions, timeLimit);
+    screen.activateWindow();
+    if (!QTest::qWaitForWindowActive(&screen))
+        qWarning("the quiz screen did not become active");
+    return screen;
+}
+
+int ResultWindowsShown(const QuizScreenFixture& fixture) {
+    int shown = 0;
+    for (QDialog* modal : fixture.messages.modals)
+        shown += qobject_cast<frmResult*>(modal) ? 1 : 0;
+    return shown;
+}
+
+quint32 BackColor(frmMain& screen, const QString& name) {
+    return ToColorCode(Find(screen, name)->palette().color(QPalette::Window));
+}
+} // namespace
+
+class tst_frmMain : public QObject {
+    Q_OBJECT
+private slots:
+    void fullRun() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 4);
+        QCOMPARE(screen.windowTitle(), QString("Zuzezuza Zazudi Veltrom - Science Basics"));
+        QCOMPARE(Text(screen, "lblRemaining"), QString("Question 1 of 4"));
+        QCOMPARE(Text(screen, "lblPercentage"), QString("0% complete"));
+
+        // Question 1 (right answer in B): Slash! hides A and C, a wrong answer opens the tray.
+        Click(screen, "cmdButtons1");
+        QVERIFY(!Shown(screen, "lblAnswers1") && !Shown(screen, "lblAnswers3"));
+        QVERIFY(Shown(screen, "lblAnswers2") && Shown(screen, "lblAnswers4"));
+        QVERIFY(!Find(screen, "cmdButtons1")->isEnabled());
+        Click(screen, "lblAnswers4");
+        QCOMPARE(Text(screen, "lblWrong"), QString("1"));
+        QCOMPARE(Text(screen, "lblDispute"), QString("1"));
+        QCOMPARE(Text(screen, "lblStreak"), QString("-1"));
+        QCOMPARE(screen.Run().Stats().HintFailures, qint16(1));
+        QVERIFY(Find<QLabel>(screen, "lblAnswers4")->font().strikeOut());
+        QCOMPARE(BackColor(screen, "lblAnswers2"), RightAnswerBackColor);
+        QVERIFY(!Find(screen, "pctField")->isEnabled());
+        QVERIFY(Shown(screen, "cmdNext"));
+        QVERIFY(fixture.sound.played.last().endsWith("SE/wrong_answer.wav"));
+
+        Click(screen, "lblHideRev");
+        QCOMPARE(Text(screen, "lblHideRev"), QString("Hide Reviews (3)"));
+        QVERIFY(Find(screen, "Shape1")->height() > 1);
+        QCOMPARE(Text(screen, "lblRevTitle"), QString("Mars"));
+        Click(screen, "imgNavi1");
+        QCOMPARE(Text(screen, "lblRevTitle"), QString("Its moons"));
+        Click(screen, "imgNavi1");
+        QCOMPARE(screen.Run().Pages().CurrentPage(), 2);
+        QVERIFY(!screen.Run().Pages().NextEnabled());
+        QTest::keyClick(&screen, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(Text(screen, "lblRevTitle"), QString("Its moons"));
+
+        // Next closes the tray and records how long it was open.
+        Click(screen, "cmdNext");
+        QCOMPARE(Text(screen, "lblRemaining"), QString("Question 2 of 4"));
+        QCOMPARE(Text(screen, "lblPercentage"), QString("25% complete"));
+        QVERIFY(!Shown(screen, "lblRevTitle"));
+        QCOMPARE(screen.Run().Stats().ReviewTimes.size(), 1);
+
+        // Question 2 (right answer in C): Randolute opens its pop-up, then a right answer.
+        Click(screen, "cmdButtons2");
+        QCOMPARE(Text(screen, "lblDispute"), QString("3"));
+        auto* hint = screen.findChild<QDialog*>("frmHint");
+        QVERIFY(hint && hint->isVisible());
+        Click(screen, "lblAnswers3");
+        QCOMPARE(Text(screen, "lblCorrect"), QString("1"));
+        QCOMPARE(Text(screen, "lblStreak"), QString("1"));
+        QVERIFY(fixture.sound.played.last().endsWith("SE/correct_answer.wav"));
+        Click(screen, "cmdNext");
+
+        // Question 3, the True/False item: Later puts it off and brings the next one.
+        QVERIFY(Shown(screen, "pctTrueFalse") && !Shown(screen, "pctField"));
+        QVERIFY(!Find(screen, "cmdButtons2")->isEnabled());
+        Click(screen, "cmdButtons3");
+        QCOMPARE(Text(screen, "lblRemaining"), QString("Question 3 of 4"));
+        QCOMPARE(Find<CLabel>(screen, "lblQuestion")->PlainCaption(),
+                 QString("Which of these are prime numbers?"));
+        QCOMPARE(Text(screen, "lblAnswers4"), QString("D. All of the above"));
+        QVERIFY(!Find(screen, "cmdButtons1")->isEnabled()); // a static choice D
+        QCOMPARE(screen.Run().Stats().Skipped, qint16(1));
+
+        // Restart: fresh counters, the totals stay.
+        Click(screen, "cmdButtons4");
+        QCOMPARE(Text(screen, "lblRemaining"), QString("Question 1 of 4"));
+        for (const char* counter : {"lblCorrect", "lblWrong", "lblDispute", "lblStreak"})
+            QCOMPARE(Text(screen, counter), QString("0"));
+        QCOMPARE(screen.Run().Stats().Restarts, qint16(1));
+        QCOMPARE(screen.Run().Stats().Skipped, qint16(1));
+
+        // End Test: declined changes nothing; confirmed opens the result over a closed run.
+        fixture.messages.answers = QQueue<MsgResult>({MsgResult::No, MsgResult::Yes});
+        Click(screen, "cmdButtons5");
+        QVERIFY(Find(screen, "pctField")->isEnabled());
+        QCOMPARE(ResultWindowsShown(fixture), 0);
+        Click(screen, "cmdButtons5");
+        QCOMPARE(fixture.messages.shown.last().title, QString("End Test"));
+        QCOMPARE(ResultWindowsShown(fixture), 1);
+        QVERIFY(!Find(screen, "pctField")->isEnabled());
+        for (const char* button : {"cmdButtons1", "cmdButtons2", "cmdButtons3", "cmdButtons5"})
+            QVERIFY2(!Find(screen, button)->isEnabled(), button);
+        QVERIFY(Find(screen, "cmdButtons4")->isEnabled());
+    }
+
+    void answeringTheLastQuestionEndsTheRun() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 1);
+        Click(screen, "lblAnswers2");
+        QCOMPARE(fixture.messages.texts(), QStringList{"You've finished the test."});
+        QCOMPARE(fixture.messages.shown.last().title, QString(ProgramTitle));
+        QCOMPARE(ResultWindowsShown(fixture), 1);
+        QVERIFY(Shown(screen, "lblViewResult") && !Shown(screen, "lblPercentage"));
+        QVERIFY(!Shown(screen, "cmdNext"));
+        // Closing the result hides its link; the link opens it again while it shows.
+        screen.ResultClosed();
+        QVERIFY(!Shown(screen, "lblViewResult"));
+    }
+
+    void timedRunEndsAtTimeUp() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 4, 3);
+        QCOMPARE(Text(screen, "lblTimer"), QString("00:03"));
+        screen.RandomQuestion(true, 3); // the True/False item
+        screen.CountdownStep();
+        screen.CountdownStep();
+        QCOMPARE(Text(screen, "lblTimer"), QString("00:01"));
+        QCOMPARE(ToColorCode(Find(screen, "lblTimer")->palette().color(QPalette::WindowText)), quint32(192));
+        QVERIFY(fixture.messages.shown.isEmpty());
+
+        screen.CountdownStep();
+        QCOMPARE(fixture.messages.texts(), QStringList{"Time is up. Your test session is over."});
+        QCOMPARE(fixture.messages.shown.last().title, QString("Finish"));
+        QCOMPARE(Text(screen, "lblTimer"), QString("00:00"));
+        QVERIFY(!Find(screen, "pctTrueFalse")->isEnabled());
+        QVERIFY(Shown(screen, "lblViewResult") && !Shown(screen, "lblPercentage"));
+        QCOMPARE(ResultWindowsShown(fixture), 1);
+        QCOMPARE(screen.T, qint16(3));
+        screen.CountdownStep(); // the timer stopped: nothing more happens
+        QCOMPARE(fixture.messages.shown.size(), 1);
+
+        // A restart counts down from the full limit again.
+        QTest::keyClick(&screen, Qt::Key_F5);
+        QCOMPARE(Text(screen, "lblTimer"), QString("00:03"));
+        QVERIFY(Find(screen, "pctField")->isEnabled());
+    }
+
+    void keysWithConditions_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("release"); // the key is pressed and released
+        QTest::addColumn<QString>("expected");
+
+        const int none = Qt::NoModifier;
+        QTest::addRow("N before an answer") << "fresh" << int(Qt::Key_N) << none << true << "question 1";
+        QTest::addRow("N after an answer") << "answered" << int(Qt::Key_N) << none << true << "question 2";
+        QTest::addRow("N after the run") << "over" << int(Qt::Key_N) << none << true << "question 1";
+        QTest::addRow("S") << "fresh" << int(Qt::Key_S) << none << true << "disputes 1";
+        QTest::addRow("S after the run") << "over" << int(Qt::Key_S) << none << true << "disputes 0";
+        QTest::addRow("R") << "fresh" << int(Qt::Key_R) << none << true << "disputes 2";
+        QTest::addRow("R on True/False") << "truefalse" << int(Qt::Key_R) << none << true << "disputes 0";
+        QTest::addRow("R after the run") << "over" << int(Qt::Key_R) << none << true << "disputes 0";
+        QTest::addRow("L") << "fresh" << int(Qt::Key_L) << none << true << "skipped 1";
+        QTest::addRow("Alt+L puts off once")
+            << "fresh" << int(Qt::Key_L) << int(Qt::AltModifier) << true << "skipped 1";
+        QTest::addRow("Ctrl+Space") << "fresh" << int(Qt::Key_Space) << int(Qt::ControlModifier) << true
+                                    << "skipped 1";
+        QTest::addRow("Ctrl+Space pressed only")
+            << "fresh" << int(Qt::Key_Space) << int(Qt::ControlModifier) << false << "skipped 0";
+        QTest::addRow("L after an answer") << "answered" << int(Qt::Key_L) << none << true << "skipped 0";
+        QTest::addRow("L after the run") << "over" << int(Qt::Key_L) << none << true << "skipped 0";
+        QTest::addRow("F1 while locked")
+            << "fresh" << int(Qt::Key_F1) << none << true << "message You don't need a review right now.";
+        QTest::addRow("F1 after the run")
+            << "over" << int(Qt::Key_F1) << none << true
+            << "message Your test session is over. Click \"View Result\" to see "
+               "your achievements.";
+        QTest::addRow("F1 unlocked") << "answered" << int(Qt::Key_F1) << none << true << "tray open";
+        QTest::addRow("F1 with HideReview")
+            << "answered hidereview" << int(Qt::Key_F1) << none << true << "tray closed";
+        QTest::addRow("F5 mid-run") << "answered" << int(Qt::Key_F5) << none << true << "restarts 1";
+        QTest::addRow("F5 with DisableRestart")
+            << "answered disablerestart" << int(Qt::Key_F5) << none << true << "restarts 0";
+        QTest::addRow("Alt+Right") << "answered" << int(Qt::Key_Right) << int(Qt::AltModifier) << true
+                                   << "page 1";
+    }
+
+    void keysWithConditions() {
+        QFETCH(QString, setup);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, release);
+        QFETCH(QString, expected);
+
+        QuizScreenFixture fixture;
+        fixture.program.settings().HideReview = setup.contains("hidereview") ? 1 : 0;
+        fixture.program.settings().DisableRestart = setup.contains("disablerestart") ? 1 : 0;
+        frmMain& screen = StartActive(fixture, setup.startsWith("over") ? 1 : 4);
+        if (setup.startsWith("answered"))
+            Click(screen, "lblAnswers1"); // wrong: the right answer is in B
+        if (setup.startsWith("over"))
+            Click(screen, "lblAnswers2");
+        if (setup.startsWith("truefalse"))
+            screen.RandomQuestion(true, 3);
+        const qsizetype messagesBefore = fixture.messages.shown.size();
+
+        const auto keyCode = Qt::Key(key);
+        const auto keyModifiers = Qt::KeyboardModifiers(modifiers);
+        if (release)
+            QTest::keyClick(&screen, keyCode, keyModifiers);
+        else
+            QTest::keyPress(&screen, keyCode, keyModifiers);
+        // An access key clicks its button once the button has shown itself pressed.
+        if (keyModifiers & Qt::AltModifier)
+            QTest::qWait(300);
+
+        const QuizRun& run = screen.Run();
+        const QString observed = [&]() -> QString {
+            const QString what = expected.section(' ', 0, 0);
+            if (what == "question")
+                return "question " + QString::number(run.QuestionNumber());
+            if (what == "disputes")
+                return "disputes " + QString::number(run.Counters().Disputes);
+            if (what == "skipped")
+                return "skipped " + QString::number(run.Stats().Skipped);
+            if (what == "restarts")
+                return "restarts " + QString::number(run.Stats().Restarts);
+            if (what == "page")
+                return "page " + QString::number(run.Pages().CurrentPage());
+            if (what == "tray")
+                return run.Tray().Open ? "tray open" : "tray closed";
+            return "message " + (fixture.messages.shown.size() > messagesBefore
+                                     ? fixture.messages.shown.last().text
+                                     : QString());
+        }();
+        QCOMPARE(observed, expected);
+        if (!expected.startsWith("message"))
+            QCOMPARE(fixture.messages.shown.size(), messagesBefore);
+    }
+
+    void modeSwitchKeepsTheAnsweredItem() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 4);
+        Click(screen, "lblAnswers1");
+        const QString caption = Text(screen, "lblAnswers1");
+
+        QTest::keyClick(&screen, Qt::Key_F11);
+        QCOMPARE(screen.Mode(), ScreenMode::FullScreen);
+        QVERIFY(screen.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(screen.windowTitle(), QString());
+        QCOMPARE(screen.font().pointSize(), NormalFontPoints + FullScreenExtraPoints);
+        QCOMPARE(Find(screen, "lblRemaining")->font().pointSize(), NormalFontPoints + FullScreenExtraPoints);
+        QCOMPARE(Text(screen, "lblAnswers1"), caption);
+        QVERIFY(Find<QLabel>(screen, "lblAnswers1")->font().strikeOut());
+        QCOMPARE(BackColor(screen, "lblAnswers2"), RightAnswerBackColor);
+        QVERIFY(!Find(screen, "pctField")->isEnabled());
+        QVERIFY(Shown(screen, "cmdNext"));
+        QCOMPARE(screen.Run().QuestionNumber(), 1);
+        QCOMPARE(Text(screen, "lblWrong"), QString("1"));
+
+        Click(screen, "imgFullscreen");
+        QCOMPARE(screen.Mode(), ScreenMode::Normal);
+        QCOMPARE(screen.size(), NormalWindowSize);
+        QCOMPARE(screen.font().pointSize(), NormalFontPoints);
+        QCOMPARE(Find(screen, "lblRemaining")->font().pointSize(), NormalFontPoints);
+        QCOMPARE(screen.windowTitle(), QString("Zuzezuza Zazudi Veltrom - Science Basics"));
+        QVERIFY(Find<QLabel>(screen, "lblAnswers1")->font().strikeOut());
+        QVERIFY(Shown(screen, "cmdNext"));
+    }
+
+    void homeAsksBeforeLeaving() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 4, 600);
+        QSignalSpy menu(&screen, &frmMain::MainMenuRequested);
+        fixture.messages.answers = QQueue<MsgResult>({MsgResult::Cancel});
+        Click(screen, "imgHome");
+        QCOMPARE(fixture.messages.shown.last().title, QString("Return"));
+        QVERIFY(screen.isVisible());
+        QCOMPARE(menu.count(), 0);
+
+        Click(screen, "imgHome");
+        QCOMPARE(menu.count(), 1);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(screen.qTime, qint16(0));
+        QCOMPARE(fixture.messages.shown.size(), 2); // no question about leaving the program
+        QVERIFY(!fixture.program.flags().Quitting);
+    }
+
+    void adminIconChecksLockoutAndPassword_data() {
+        QTest::addColumn<double>("lockoutAgo"); // seconds; below 0 for none
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("loginGranted");
+        QTest::addColumn<bool>("designer");
+        QTest::addColumn<QString>("message");
+
+        QTest::addRow("no password") << -1.0 << "" << false << true << "";
+        QTest::addRow("lock-out running")
+            << 100.0 << "" << false << false
+            << "All access to MCV database are temporarily suspended.\r\n\r\nTry again in 80 seconds.";
+        QTest::addRow("lock-out over") << 181.0 << "" << false << true << "";
+        QTest::addRow("password, login refused") << -1.0 << "secret" << false << false << "";
+        QTest::addRow("password, login granted") << -1.0 << "secret" << true << true << "";
+    }
+
+    void adminIconChecksLockoutAndPassword() {
+        QFETCH(double, lockoutAgo);
+        QFETCH(QString, password);
+        QFETCH(bool, loginGranted);
+        QFETCH(bool, designer);
+        QFETCH(QString, message);
+
+        QuizScreenFixture fixture;
+        fixture.program.database().Header.Password = password;
+        ProgramFlags& flags = fixture.program.flags();
+        if (lockoutAgo >= 0)
+            flags.LockoutStart = fixture.clock.SecondsSinceMidnight() - lockoutAgo;
+        frmMain& screen = StartActive(fixture, 4);
+        int logins = 0;
+        screen.LoginRequested = [&] {
+            ++logins;
+            return loginGranted;
+        };
+        QSignalSpy designerSpy(&screen, &frmMain::DesignerRequested);
+        Click(screen, "imgAdmin");
+
+        QCOMPARE(designerSpy.count(), designer ? 1 : 0);
+        QCOMPARE(screen.isVisible(), !designer);
+        QCOMPARE(logins, password.isEmpty() ? 0 : 1);
+        QCOMPARE(fixture.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(flags.LockoutStart.has_value(), lockoutAgo >= 0 && lockoutAgo < 180);
+    }
+
+    void soundIconNeedsTheFilesToSwitchOn() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 4);
+        Click(screen, "imgSound");
+        QVERIFY(!fixture.program.flags().SoundOn);
+        QCOMPARE(Find(screen, "imgSound")->toolTip(), QString(" Sound: OFF "));
+        Click(screen, "imgSound");
+        QVERIFY(!fixture.program.flags().SoundOn);
+        QCOMPARE(fixture.messages.texts(), QStringList{"Missing sound files."});
+    }
+
+    void closingAsksAndKeepsTheLockout() {
+        QuizScreenFixture fixture;
+        fixture.program.flags().LockoutStart = 33000.5;
+        frmMain& screen = StartActive(fixture, 4);
+        fixture.messages.answers = QQueue<MsgResult>({MsgResult::No});
+        screen.close();
+        QVERIFY(screen.isVisible());
+        QCOMPARE(fixture.messages.shown.last().title, QString("Exit"));
+
+        fixture.messages.answers.enqueue(MsgResult::Yes);
+        screen.close();
+        QVERIFY(!screen.isVisible());
+        QVERIFY(fixture.program.flags().Quitting);
+        QCOMPARE(fixture.store.Get(ApplicationName, MiscSection, "PassLastTry", "0").toDouble(), 33000.5);
+    }
+};
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
