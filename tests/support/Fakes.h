@@ -11,6 +11,7 @@
 #include "SoundPlayer.h"
 
 #include <QList>
+#include <functional>
 #include <QQueue>
 
 class ScriptedMessages : public Messages {
@@ -22,6 +23,9 @@ public:
     QQueue<std::optional<QString>> folders;
     QList<QDialog*> modals;
     int modalResult = 0;
+    // Plays the user's part in a modal window (types, clicks) and returns its result; without
+    // it the window returns modalResult at once.
+    std::function<int(QDialog&)> onModal;
 
     std::optional<QString> InputBox(const QString&, const QString&, const QString& initial,
                                     QWidget*) override {
@@ -35,7 +39,7 @@ public:
     }
     int ShowModal(QDialog& dialog) override {
         modals.append(&dialog);
-        return modalResult;
+        return onModal ? onModal(dialog) : modalResult;
     }
     QStringList texts() const {
         QStringList all;
