@@ -32,7 +32,8 @@ struct ProgramFlags {
     bool SoundOn = true;
     bool FirstRun = false;
     bool Quitting = false;
-    std::optional<double> LockoutStart; // seconds since midnight when the lock-out began
+    // Wall-clock epoch seconds at which the administrator lock-out began (see Lockout.h).
+    std::optional<qint64> LockoutStart;
     bool LoginGranted = false;
     bool StayLoggedIn = false;
     bool DatabaseDirty = false;

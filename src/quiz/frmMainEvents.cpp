@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "Clock.h"
+#include "Lockout.h"
 #include "Messages.h"
 #include "Program.h"
 #include "SettingsStore.h"
@@ -17,11 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 
 namespace {
-constexpr double LockoutSeconds = 180;
-constexpr double SecondsPerDay = 24 * 60 * 60;
 constexpr int TitlePanelReach = 40;
 
 bool IsClick(const QEvent& event) {
@@ -265,19 +263,11 @@ void frmMain::GoHome() {
 }
 
 bool frmMain::LockoutRunning() {
-    std::optional<double>& start = m_program.flags().LockoutStart;
-    if (!start)
-        return false;
-    double elapsed = m_program.services().clock.SecondsSinceMidnight() - *start;
-    // A lock-out that began before midnight has not run for a negative time.
-    if (elapsed < 0)
-        elapsed += SecondsPerDay;
-    const double whole = std::nearbyint(elapsed);
-    if (whole < LockoutSeconds) {
-        m_program.services().messages.ShowMessage(
-            QString("All access to MCV database are temporarily suspended.\r\n\r\nTry again in %1 seconds.")
-                .arg(int(LockoutSeconds - whole)),
-            MsgIcon::Exclamation, MsgButtons::OK, "Admin Login", this);
+    std::optional<qint64>& start = m_program.flags().LockoutStart;
+    const std::optional<int> secondsLeft = LockoutSecondsLeft(start, m_program.services().clock);
+    if (secondsLeft) {
+        m_program.services().messages.ShowMessage(LockoutMessage(*secondsLeft), MsgIcon::Exclamation,
+                                                  MsgButtons::OK, "Admin Login", this);
         return true;
     }
     start.reset();
@@ -332,8 +322,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (m_hint)
         m_hint->close();
     if (flags.LockoutStart)
-        services.settingsStore.Save(ApplicationName, MiscSection, "PassLastTry",
-                                    QString::number(*flags.LockoutStart, 'f', 3));
+        SaveLockoutStart(services.settingsStore, flags.LockoutStart);
     ToMainMenu = false;
     event->accept();
 }

@@ -352,7 +352,7 @@ private slots:
         fixture.program.database().Header.Password = password;
         ProgramFlags& flags = fixture.program.flags();
         if (lockoutAgo >= 0)
-            flags.LockoutStart = fixture.clock.SecondsSinceMidnight() - lockoutAgo;
+            flags.LockoutStart = fixture.clock.EpochMilliseconds() / 1000 - qint64(lockoutAgo);
         frmMain& screen = StartActive(fixture, 4);
         int logins = 0;
         screen.LoginRequested = [&] {
@@ -382,7 +382,7 @@ private slots:
 
     void closingAsksAndKeepsTheLockout() {
         QuizScreenFixture fixture;
-        fixture.program.flags().LockoutStart = 33000.5;
+        fixture.program.flags().LockoutStart = 1773480413;
         frmMain& screen = StartActive(fixture, 4);
         fixture.messages.answers = QQueue<MsgResult>({MsgResult::No});
         screen.close();
@@ -393,7 +393,7 @@ private slots:
         screen.close();
         QVERIFY(!screen.isVisible());
         QVERIFY(fixture.program.flags().Quitting);
-        QCOMPARE(fixture.store.Get(ApplicationName, MiscSection, "PassLastTry", "0").toDouble(), 33000.5);
+        QCOMPARE(fixture.store.Get(ApplicationName, MiscSection, "PassLastTry", {}), QString("1773480413"));
     }
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+// Password recovery by the open database's security question, and, in its second mode, the
+// editing of that question and its answer.
+
+#include <QDialog>
+
+class CLabel;
+class Program;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmForgotPass : public QDialog {
+    Q_OBJECT
+public:
+    frmForgotPass(Program& program, QWidget* owner);
+
+    // Set when the edit mode saved a new question and answer into the open database's header;
+    // cleared when the edit mode opens.
+    bool ChangesMade = false;
+
+    // Runs the recovery modally: the right answer shows the password, a wrong one closes.
+    void ShowRecovery();
+    // Runs the edit mode modally over the header's question and answer; returns ChangesMade.
+    bool ShowEdit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildRecovery();
+    void BuildEdit();
+    void cmdScSubmit_Click();
+    void cmdSave_Click();
+    void LimitQuestionLength();
+
+    Program& m_program;
+    bool m_submitCloses = false;
+
+    CLabel* m_lblNotice = nullptr;
+    QLabel* m_lblQuestionText = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLineEdit* m_txtScAnswer = nullptr;
+    QPushButton* m_cmdScSubmit = nullptr;
+
+    QWidget* m_picEdit = nullptr;
+    QPlainTextEdit* m_txtEditQuestion = nullptr;
+    QLineEdit* m_txtEditAnswer = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The administrator's password prompt, shared by the Main Menu, the quiz screen and the
+// database manager. It lives as long as the program, and with it the count of wrong passwords.
+
+#include <QDialog>
+#include <memory>
+
+class Program;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmForgotPass;
+
+enum class LoginCaller { MainMenu, QuizScreen, ManagerHeaderEdit, ManagerOpen };
+
+class frmLogin : public QDialog {
+    Q_OBJECT
+public:
+    frmLogin(Program& program, QWidget* owner);
+    ~frmLogin() override;
+
+    // Sets the window up for the caller (caption, button, stay-logged-in, forgot link), runs it
+    // modally through Messages::ShowModal and returns whether the typed password equalled
+    // passCheck. LoginGranted is set by the window and cleared again here. The caller checks
+    // the lock-out before asking.
+    bool Ask(LoginCaller caller, const QString& passCheck);
+
+    // Wrong passwords since the last lock-out began; every fifth starts the next one.
+    int FailureCount() const { return m_failures; }
+
+    // The recovery window, created on first use; the Properties window edits the security
+    // question through it.
+    frmForgotPass& ForgotPass();
+
+private:
+    void SetUpFor(LoginCaller caller);
+    void cmdLogin_Click();
+    void lblForgot_Click();
+    void ShowQuizScreenLoggedIn();
+
+    Program& m_program;
+    LoginCaller m_caller = LoginCaller::MainMenu;
+    QString m_passCheck;
+    int m_failures = 0;
+    bool m_forgotClicked = false;
+    std::unique_ptr<frmForgotPass> m_forgotPass;
+
+    QLineEdit* m_txtPass = nullptr;
+    QWidget* m_optionsRow = nullptr;
+    QCheckBox* m_chkStayLogged = nullptr;
+    QLabel* m_lblForgot = nullptr;
+    QPushButton* m_cmdLogin = nullptr;
+};

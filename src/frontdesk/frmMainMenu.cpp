@@ -1,0 +1,226 @@
+// Construction, the start-up sequence, the list and the info panel, and the option buttons.
+// The commands are in frmMainMenuCommands.cpp.
+#include "frmMainMenu.h"
+
+#include "DatabaseCommands.h"
+#include "DatabaseFolder.h"
+#include "Helpers.h"
+#include "InstanceGuard.h"
+#include "MainMenuStartup.h"
+#include "Messages.h"
+#include "Program.h"
+#include "ProgramInfo.h"
+#include "WidgetHelpers.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+constexpr char UnreadableTitle[] = "Error";
+constexpr char PreferredFont[] = "Segoe UI";
+} // namespace
+
+frmMainMenu::frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGuard& instance)
+    : m_program(program), m_windows(windows), m_instance(instance) {
+    CtrlHeld = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
+    setObjectName("frmMainMenu");
+    setWindowTitle("MC Veltrom - Main Menu");
+    // Fixed size, and no minimise, maximise or close box: "Exit Program" is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(QFont(PreferredFont, 9));
+    m_controls = BuildMainMenuControls(*this);
+    ConnectControls();
+}
+
+void frmMainMenu::ConnectControls() {
+    connect(m_controls.cboFileList, &QComboBox::currentIndexChanged, this, [this] { RetrieveDBInfo(); });
+    for (int choice = 0; choice < QuestionCountChoices; ++choice)
+        connect(m_controls.opQNum[choice], &QRadioButton::clicked, this,
+                [this, choice] { SelectQuestionCount(choice); });
+    connect(m_controls.opMode[0], &QRadioButton::clicked, this, [this] { SelectMode(RunMode::Timed); });
+    connect(m_controls.opMode[1], &QRadioButton::clicked, this, [this] { SelectMode(RunMode::Free); });
+    for (int index = 0; index < TimeOptionCount; ++index)
+        connect(m_controls.opTimeSub[index], &QRadioButton::clicked, this,
+                [this, index] { SelectTimeOption(TimeOption(index)); });
+    connect(m_controls.Command(MenuCommand::StartQuiz), &QPushButton::clicked, this, &frmMainMenu::StartQuiz);
+    connect(m_controls.Command(MenuCommand::Sound), &QPushButton::clicked, this, &frmMainMenu::SwitchSound);
+    connect(m_controls.Command(MenuCommand::ExitProgram), &QPushButton::clicked, this,
+            &frmMainMenu::ExitProgram);
+    connect(m_controls.Command(MenuCommand::About), &QPushButton::clicked, this, &frmMainMenu::OpenAbout);
+    connect(m_controls.cmdCreate, &QPushButton::clicked, this, &frmMainMenu::CreateNewQuestionnaire);
+}
+
+bool frmMainMenu::Load() {
+    const Services& services = m_program.services();
+    if (!m_instance.TryAcquire()) {
+        services.messages.ShowMessage("The program is already running in the background.", MsgIcon::Critical,
+                                      MsgButtons::OK, "Multiple Instance Not Allowed");
+        return false;
+    }
+    if (!LoadProgramSettings(services.settingsStore, m_program.settings()))
+        services.messages.ShowMessage("Error retrieving settings.", MsgIcon::Critical, MsgButtons::OK,
+                                      ProgramTitle);
+    ProgramFlags& flags = m_program.flags();
+    const StartupFlags startup = ReadStartupFlags(services.settingsStore, services.clock);
+    flags.FirstRun = startup.FirstRun;
+    flags.LockoutStart = startup.LockoutStart;
+
+    // Each load starts from the window's first state, as a window loaded anew does.
+    m_controls.lblTitle->setText("-");
+    m_controls.lblTitle->setToolTip({});
+    m_controls.lblAuName->setText("-");
+    SelectMode(RunMode::Free);
+    m_controls.cmdCreate->setVisible(m_program.settings().ShowCreateButton != 0);
+    m_controls.opQNum[0]->setChecked(true);
+    flags.RunQuestionCount = 10;
+    m_program.database().Items = {QuizItem{}};
+    m_controls.Command(MenuCommand::Sound)->setEnabled(SoundFolderPresent(services.paths));
+    // Sound stays off while there is nothing to play, so the Sound button and the quiz
+    // screen's icon tell the truth.
+    flags.SoundOn = flags.SoundOn && SoundFilesPresent(services.paths);
+    ShowSoundCaption();
+    ListAllFiles();
+    ShowVersionLabel();
+
+    move(screen()->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    // Told once a run, over the window: until the Designer Page first closes every load is a
+    // first run.
+    if (!m_loadedBefore && flags.FirstRun && !FontInstalled(PreferredFont))
+        TellMissingFont();
+    m_loadedBefore = true;
+    return true;
+}
+
+void frmMainMenu::TellMissingFont() {
+    m_program.services().messages.ShowMessage(
+        QString("You don't currently have the font \"%1\" installed on your machine, though this program "
+                "heavily uses the font on the whole UI, and without it, some things may look ugly.\n"
+                "It should come pre-installed on Windows OS by Microsoft.")
+            .arg(PreferredFont),
+        MsgIcon::Information, MsgButtons::OK, QString(ProgramTitle) + " - Missing Font", this);
+}
+
+bool frmMainMenu::ListAllFiles() {
+    QComboBox& list = *m_controls.cboFileList;
+    const QStringList names = ListDatabaseFiles(DatabaseFolder(m_program.services().paths));
+    {
+        const QSignalBlocker quiet(list);
+        list.clear();
+        list.addItems(names);
+    }
+    const bool any = !names.isEmpty();
+    EnableChoices(any);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, any ? QColor(Qt::white) : palette.color(QPalette::Button));
+    list.setPalette(palette);
+    list.setEnabled(any);
+    m_controls.Command(MenuCommand::StartQuiz)->setEnabled(any);
+    // The per-number states of the first entry come after everything was enabled.
+    if (any)
+        RetrieveDBInfo();
+    return any;
+}
+
+void frmMainMenu::EnableChoices(bool enabled) {
+    for (QGroupBox* frame : {m_controls.fraQuestionnaire, m_controls.fraMode, m_controls.fraQNum})
+        frame->setEnabled(enabled);
+    for (QLabel* label :
+         {m_controls.lblTitleCaption, m_controls.lblTitle, m_controls.lblAuthorCaption, m_controls.lblAuName})
+        label->setEnabled(enabled);
+    for (QRadioButton* option : m_controls.opMode)
+        option->setEnabled(enabled);
+    for (QRadioButton* option : m_controls.opTimeSub)
+        option->setEnabled(enabled);
+    for (QRadioButton* option : m_controls.opQNum)
+        option->setEnabled(enabled);
+}
+
+void frmMainMenu::RetrieveDBInfo() {
+    const QString path = SelectedPath();
+    if (m_controls.cboFileList->currentText().isEmpty() || !QFileInfo(path).isFile())
+        return;
+    QuizHeader& header = m_program.database().Header;
+    const std::optional<qint32> count = ReadDatabaseHeader(path, header, m_program.services().messages);
+    // A file too short to hold a header is as unreadable as one whose title cannot be decoded;
+    // nothing of the previous file's header (its password) may stay with it.
+    if (!count) {
+        header = QuizHeader();
+        header.Title = UnreadableTitle;
+    }
+    const QString title = TrimField(header.Title.Raw());
+    const bool readable = title != UnreadableTitle;
+    m_controls.lblTitle->setText(title);
+    m_controls.lblTitle->setToolTip(readable ? ' ' + title + ' ' : QString());
+    m_controls.lblAuName->setText(readable ? TrimField(header.Author.Raw()) : QString("-"));
+    ShowQuestionCounts(QuestionCountOptionsFor(readable ? *count : 0));
+}
+
+void frmMainMenu::ShowQuestionCounts(const QuestionCountOptions& options) {
+    for (int choice = 0; choice < QuestionCountChoices; ++choice) {
+        m_controls.opQNum[choice]->setEnabled(options.Choices[choice].Enabled);
+        m_controls.opQNum[choice]->setProperty("Tag", options.Choices[choice].Tag);
+    }
+    m_controls.opQNum[AllAvailableChoice]->setToolTip(options.AllAvailableToolTip);
+    m_controls.opQNum[options.Selected]->setChecked(true);
+    SelectQuestionCount(options.Selected);
+}
+
+void frmMainMenu::SelectQuestionCount(int choice) {
+    m_program.flags().RunQuestionCount = m_controls.opQNum[choice]->property("Tag").toInt();
+}
+
+void frmMainMenu::SelectMode(RunMode mode) {
+    m_controls.opMode[mode == RunMode::Timed ? 0 : 1]->setChecked(true);
+    if (mode == RunMode::Free)
+        ClearTimeOptions();
+    else
+        m_controls.opTimeSub[int(TimeOption::OneHour)]->setChecked(true);
+}
+
+void frmMainMenu::SelectTimeOption(TimeOption option) {
+    m_controls.opMode[0]->setChecked(true);
+    m_controls.opTimeSub[int(option)]->setChecked(true);
+}
+
+void frmMainMenu::ClearTimeOptions() {
+    // An exclusive group keeps one member checked; a free run has none.
+    m_controls.timeGroup->setExclusive(false);
+    for (QRadioButton* option : m_controls.opTimeSub)
+        option->setChecked(false);
+    m_controls.timeGroup->setExclusive(true);
+}
+
+RunMode frmMainMenu::Mode() const {
+    return m_controls.opMode[0]->isChecked() ? RunMode::Timed : RunMode::Free;
+}
+
+TimeOption frmMainMenu::ChosenTimeOption() const {
+    const int checked = m_controls.timeGroup->checkedId();
+    return TimeOption(checked < 0 ? 0 : checked);
+}
+
+QString frmMainMenu::SelectedPath() const {
+    return QDir(DatabaseFolder(m_program.services().paths)).filePath(m_controls.cboFileList->currentText());
+}
+
+void frmMainMenu::ShowVersionLabel() {
+    const QString text = VersionLabel(ProgramVersion());
+    m_controls.lblVersion->setText(text);
+    m_controls.lblVersionSd->setText(text);
+}
+
+void frmMainMenu::ShowSoundCaption() {
+    m_controls.Command(MenuCommand::Sound)->setText(m_program.flags().SoundOn ? "Sound: ON" : "Sound: OFF");
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The Main Menu, the program's first window: it lists the databases of the database folder,
+// shows the selected one's header, takes the run's mode and number of questions and starts a
+// quiz, or with Ctrl held the Designer Page behind the administrator password. It also switches
+// the sound, opens the About window and ends the program. The rules of its choices live in
+// MainMenuOptions and MainMenuStartup; the windows it opens come from MainMenuWindows.
+
+#include "MainMenuOptions.h"
+#include "frmMainMenuControls.h"
+
+#include <QWidget>
+#include <functional>
+
+class InstanceGuard;
+class MainMenuWindows;
+class Program;
+
+class frmMainMenu : public QWidget {
+    Q_OBJECT
+public:
+    frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGuard& instance);
+
+    // Whether Ctrl is down at the moment a command runs, whether it came by mouse or by Enter.
+    std::function<bool()> CtrlHeld;
+
+    // Loads the window anew, as at program start and after every quiz: the whole start-up
+    // sequence, then the window shows. False, after the message, when another copy of the
+    // program is running: this one must end.
+    bool Load();
+    // Fills the list from the database folder and shows the first entry; true when any is listed.
+    bool ListAllFiles();
+    // Shows the selected database's header and the choices its item count allows.
+    void RetrieveDBInfo();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ConnectControls();
+    void EnableChoices(bool enabled);
+    void ShowQuestionCounts(const QuestionCountOptions& options);
+    void SelectQuestionCount(int choice);
+    void SelectMode(RunMode mode);
+    void SelectTimeOption(TimeOption option);
+    void ClearTimeOptions();
+    RunMode Mode() const;
+    TimeOption ChosenTimeOption() const;
+    QString SelectedPath() const;
+    void ShowVersionLabel();
+    void ShowSoundCaption();
+    void TellMissingFont();
+
+    void StartQuiz();
+    void EnterDesigner();
+    bool LockoutRunning();
+    void CreateNewQuestionnaire();
+    void SwitchSound();
+    bool ConfirmExit();
+    void ExitProgram();
+    void OpenAbout();
+
+    Program& m_program;
+    MainMenuWindows& m_windows;
+    InstanceGuard& m_instance;
+    frmMainMenuControls m_controls;
+    bool m_loadedBefore = false;
+};
