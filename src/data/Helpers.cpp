@@ -8,16 +8,20 @@
 #include <QThread>
 #include <cmath>
 
+QString TrimBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == ' ')
+        ++start;
+    while (end > start && text[end - 1] == ' ')
+        --end;
+    return text.sliced(start, end - start);
+}
+
 QString TrimField(const QString& text) {
     QString cleaned = text;
     cleaned.remove(QChar(0));
-    qsizetype start = 0;
-    qsizetype end = cleaned.size();
-    while (start < end && cleaned[start] == ' ')
-        ++start;
-    while (end > start && cleaned[end - 1] == ' ')
-        --end;
-    return cleaned.sliced(start, end - start);
+    return TrimBlanks(cleaned);
 }
 
 QString FormatDuration(double seconds) {

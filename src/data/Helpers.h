@@ -9,6 +9,9 @@
 class Clock;
 class QObject;
 
+// Removes the blanks (spaces only, not tabs or line breaks) at both ends.
+QString TrimBlanks(const QString& text);
+
 // Removes every NUL, then the blanks at both ends.
 QString TrimField(const QString& text);
 

@@ -1,5 +1,7 @@
 #include "ItemContentTags.h"
 
+#include "Helpers.h"
+
 namespace {
 const QString StaticMarker = QStringLiteral("<static>");
 const QString PageBreak = QStringLiteral("\r\n<separator>\r\n");
@@ -8,16 +10,6 @@ const QString HeaderClose = QStringLiteral("</header>");
 // "<header>", "</header>" and CR LF: the body starts this far after the title's length,
 // which holds only when the header opens its page.
 constexpr int HeaderLineLength = 8 + 9 + 2;
-
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == ' ')
-        ++start;
-    while (end > start && text[end - 1] == ' ')
-        --end;
-    return text.sliced(start, end - start);
-}
 } // namespace
 
 QString ExpandQuestionBreaks(const QString& questionText) {

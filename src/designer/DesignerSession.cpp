@@ -1,0 +1,167 @@
+#include "DesignerSession.h"
+
+#include "Helpers.h"
+#include "ItemContentTags.h"
+#include "ItemRemoval.h"
+#include "Messages.h"
+#include "ProgramSettings.h"
+
+#include <algorithm>
+
+namespace {
+void Show(Messages& messages, const Refusal& refusal) {
+    messages.ShowMessage(refusal.text, refusal.icon, MsgButtons::OK, refusal.title);
+}
+} // namespace
+
+DesignerSession::DesignerSession(QuizDatabase& database, Messages& messages, const ProgramSettings& settings,
+                                 bool& databaseDirty)
+    : m_database(database), m_messages(messages), m_settings(settings), m_databaseDirty(databaseDirty) {}
+
+void DesignerSession::MarkChanged() {
+    m_databaseDirty = true;
+    m_saveEnabled = true;
+    m_saveStarred = true;
+}
+
+const QuizItem* DesignerSession::ItemOfRow(int row) const {
+    if (row < 0 || row >= m_list.Count())
+        return nullptr;
+    const int number = m_list.Entry(row).itemIndex;
+    return number >= 1 && number <= m_database.ItemCount() ? &m_database.Item(number) : nullptr;
+}
+
+int DesignerSession::FillUps() {
+    m_list.FillUps(m_database);
+    return m_list.IsEmpty() ? -1 : 0;
+}
+
+ItemPreview DesignerSession::ShowSelectedItem(int row) const {
+    const QuizItem* item = ItemOfRow(row);
+    if (!item)
+        return {};
+    return {
+        ExpandQuestionBreaks(item->QuestionText),
+        {item->Choices[0], item->Choices[1], item->Choices[2], TrimBlanks(RenderChoiceD(item->Choices[3]))},
+        item->CorrectChoice,
+        item->ReviewsText};
+}
+
+bool DesignerSession::ItemFieldsChanged(const EditFields& fields) const {
+    const QuizItem* item = ItemOfRow(lastItemClicked);
+    return item && ::ItemFieldsChanged(fields, *item);
+}
+
+SelectionOutcome DesignerSession::SelectionChanged(int selectedCount, const EditFields& fields) {
+    return m_modes.SelectionChanged(selectedCount, ItemFieldsChanged(fields), !m_list.IsEmpty(), m_messages);
+}
+
+CommandOutcome DesignerSession::AddClicked(const EditFields& fields) {
+    if (!m_modes.EditMode()) {
+        m_modes.StartAdding(!m_list.IsEmpty());
+        return {.done = true, .focus = FocusTarget::QuestionField, .clearFields = true};
+    }
+    if (const std::optional<Refusal> refusal = CheckAddToList(fields, m_list)) {
+        Show(m_messages, *refusal);
+        return {.focus = refusal->focus, .selectRow = refusal->matchRow};
+    }
+    const QuizItem item = BuildItem(fields, BuildKind::AddToList);
+    // Only the blank item of an empty database is taken over; an item that has an entry never is.
+    const bool emptyDatabase =
+        m_database.ItemCount() == 1 && m_database.Item(1).QuestionText.isEmpty() && m_list.RowOfItem(1) < 0;
+    if (emptyDatabase)
+        m_database.Item(1) = item;
+    else
+        m_database.Items.append(item);
+    const int row = m_list.Append(item, m_database.ItemCount());
+    m_modes.ToggleEditMode(false, true);
+    MarkChanged();
+    return {.done = true, .selectRow = row};
+}
+
+CommandOutcome DesignerSession::EditClicked(const ListSelection& selection, EditFields& fields) {
+    lastItemClicked = selection.currentRow;
+    if (!m_modes.EditMode()) {
+        const QuizItem* item = ItemOfRow(selection.currentRow);
+        if (!item)
+            return {};
+        fields = FieldsForEditing(*item);
+        m_modes.StartEditing(true);
+        return {.done = true, .focus = FocusTarget::QuestionField, .showRow = selection.currentRow};
+    }
+    CommandOutcome outcome{.done = true};
+    if (selection.selectedRows.size() <= 1)
+        outcome.showRow = selection.currentRow;
+    m_modes.Cancel(!m_list.IsEmpty());
+    return outcome;
+}
+
+CommandOutcome DesignerSession::ConfirmChanges(const EditFields& fields, int currentRow) {
+    if (const std::optional<Refusal> refusal = CheckConfirmChanges(fields)) {
+        Show(m_messages, *refusal);
+        return {.focus = refusal->focus};
+    }
+    if (!ItemOfRow(currentRow))
+        return {};
+    const QuizItem item = BuildItem(fields, BuildKind::ConfirmChanges);
+    m_database.Item(m_list.Entry(currentRow).itemIndex) = item;
+    m_list.Rewrite(currentRow, item);
+    m_modes.ToggleEditMode(false, true);
+    MarkChanged();
+    return {.done = true, .showRow = currentRow};
+}
+
+CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tutorialActive) {
+    if (tutorialActive) {
+        m_messages.ShowMessage("We don't need this right now.", MsgIcon::Information, MsgButtons::OK,
+                               "Beginner's Tutorial");
+        return {};
+    }
+    const bool single = selection.selectedRows.size() < 2;
+    if (m_list.IsEmpty() || (single && (selection.currentRow < 0 || selection.currentRow >= m_list.Count())))
+        return {};
+    if (m_settings.ConfirmDelete != 0) {
+        const QString question =
+            single ? QStringLiteral("Delete \"%1\"?").arg(m_list.Entry(selection.currentRow).text)
+                   : QStringLiteral("Delete %1 items?").arg(selection.selectedRows.size());
+        if (m_messages.ShowMessage(question, MsgIcon::Question, MsgButtons::YesNo, "Delete") !=
+            MsgResult::Yes)
+            return {};
+    }
+    CommandOutcome outcome{.done = true};
+    if (single) {
+        const int row = selection.currentRow;
+        outcome.databaseEmptied = m_database.ItemCount() == 1;
+        RemoveItemRecord(m_database, m_list, m_list.Entry(row).itemIndex);
+        m_list.RemoveRow(row);
+        if (!m_list.IsEmpty())
+            outcome.selectRow = row > 0 ? row - 1 : 0;
+    } else {
+        outcome.databaseEmptied = RemoveEntriesAndItems(m_database, m_list, selection.selectedRows);
+        if (!m_list.IsEmpty())
+            outcome.selectRow = std::clamp(selection.currentRow, 0, m_list.Count() - 1);
+    }
+    if (m_list.IsEmpty()) {
+        m_modes.ListEmptied();
+        m_saveEnabled = false;
+    } else {
+        MarkChanged();
+    }
+    return outcome;
+}
+
+ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive) {
+    if (tutorialActive) {
+        if (m_messages.ShowMessage("Quit the tutorial?", MsgIcon::Question, MsgButtons::YesNo,
+                                   "Beginner's Tutorial") != MsgResult::Yes)
+            return ClosingStep::StayOpen;
+        m_database.Items = {QuizItem{}};
+        return ClosingStep::Close;
+    }
+    if (m_databaseDirty &&
+        m_messages.ShowMessage("You haven't saved the changes made to the current database. \r\nSave it now "
+                               "before exitting?",
+                               MsgIcon::Question, MsgButtons::YesNo, "Save Database") == MsgResult::Yes)
+        return ClosingStep::SaveAndClose;
+    return ClosingStep::Close;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The Designer Page's plain logic: the open database's items, the question list, the modes and
+// the four main commands. The window forwards clicks and keys with the fields it shows and the
+// list's selection, and mirrors the outcomes and Commands(); every message goes through Messages.
+
+#include "DesignerModes.h"
+#include "ItemChecks.h"
+#include "ItemFields.h"
+#include "QuestionList.h"
+#include "QuizDatabase.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+class Messages;
+struct ProgramSettings;
+
+struct ListSelection {
+    int currentRow = -1;
+    QList<int> selectedRows;
+};
+
+// An item as the view mode shows it.
+struct ItemPreview {
+    QString question;               // line breaks expanded, for the rich label
+    std::array<QString, 4> answers; // D as RenderChoiceD shows it, trimmed
+    qint16 cIndex = 0;
+    QString reviewsText; // paged by the review pager
+    bool operator==(const ItemPreview&) const = default;
+};
+
+struct CommandOutcome {
+    bool done = false;                     // the command changed the mode or the items
+    FocusTarget focus = FocusTarget::None; // where the focus goes next
+    int selectRow = -1;                    // the entry to select next (runs the selection handling)
+    int showRow = -1;                      // the entry whose item the preview shows again
+    bool clearFields = false;              // ClearAllTextFields
+    bool databaseEmptied = false;          // the last item is gone: empty fields, orbs off
+    bool operator==(const CommandOutcome&) const = default;
+};
+
+// What closing the Designer goes on with, after its question.
+enum class ClosingStep { Close, SaveAndClose, StayOpen };
+
+class DesignerSession {
+public:
+    DesignerSession(QuizDatabase& database, Messages& messages, const ProgramSettings& settings,
+                    bool& databaseDirty);
+
+    const QuestionList& List() const { return m_list; }
+    const DesignerModes& Modes() const { return m_modes; }
+    DesignerModes& Modes() { return m_modes; }
+    const QuizDatabase& Database() const { return m_database; }
+    // Whether Save is offered, and its caption.
+    bool SaveEnabled() const { return m_saveEnabled; }
+    QString SaveCaption() const { return m_saveStarred ? "&Save Database*" : "&Save Database"; }
+
+    // Rebuilds the list from the database when its file exists; the row to select, or -1.
+    int FillUps();
+    ItemPreview ShowSelectedItem(int row) const;
+    // Whether the fields differ from the item whose edit was started last.
+    bool ItemFieldsChanged(const EditFields& fields) const;
+    SelectionOutcome SelectionChanged(int selectedCount, const EditFields& fields);
+
+    // New Question in view mode; Add to List in edit mode.
+    CommandOutcome AddClicked(const EditFields& fields);
+    // Edit Question in view mode (fills `fields` for the edit); Cancel in edit mode.
+    CommandOutcome EditClicked(const ListSelection& selection, EditFields& fields);
+    CommandOutcome ConfirmChanges(const EditFields& fields, int currentRow);
+    CommandOutcome Delete(const ListSelection& selection, bool tutorialActive);
+
+    // The question before the window closes: saving unsaved changes, or, while the tutorial runs,
+    // quitting it, which discards the tutorial's items.
+    ClosingStep AskBeforeClosing(bool tutorialActive);
+
+    int lastItemClicked = -1;
+
+private:
+    void MarkChanged();
+    // The item opened by the entry; null for a row or item index out of range.
+    const QuizItem* ItemOfRow(int row) const;
+
+    QuizDatabase& m_database;
+    Messages& m_messages;
+    const ProgramSettings& m_settings;
+    bool& m_databaseDirty;
+    QuestionList m_list;
+    DesignerModes m_modes;
+    bool m_saveEnabled = false;
+    bool m_saveStarred = false;
+};

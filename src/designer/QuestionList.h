@@ -1,0 +1,47 @@
+#pragma once
+// The Designer's question list without its widget: one entry per item, in the order the entries
+// were added. Deleting moves the last item into the freed number, so the list order need not
+// follow the item numbers; every way from an entry to its item goes through the entry's index.
+
+#include "QuizDatabase.h"
+
+#include <QList>
+#include <QString>
+
+struct ListEntry {
+    QString text;      // ListEntryText of the item
+    int itemIndex = 0; // the item's number, from 1
+    bool operator==(const ListEntry&) const = default;
+};
+
+class QuestionList {
+public:
+    const QList<ListEntry>& Entries() const { return m_entries; }
+    const ListEntry& Entry(int row) const { return m_entries[row]; }
+    int Count() const { return int(m_entries.size()); }
+    bool IsEmpty() const { return m_entries.isEmpty(); }
+
+    // Rebuilds the list from every item, in item order, when the database's file exists;
+    // otherwise leaves the list as it is and returns false.
+    bool FillUps(const QuizDatabase& database);
+    // Adds an entry for the item at the end and returns its row.
+    int Append(const QuizItem& item, int itemIndex);
+    // The entry's text follows the item again.
+    void Rewrite(int row, const QuizItem& item);
+    void SetItemIndex(int row, int itemIndex) { m_entries[row].itemIndex = itemIndex; }
+    // Drops the rows flagged true in one pass, keeping the order of the rest.
+    void RemoveRows(const QList<bool>& removed);
+    void RemoveRow(int row) { m_entries.removeAt(row); }
+
+    // First row whose text equals the text without regard to case; -1 when none does.
+    int FindEntry(const QString& text) const;
+    // Row of the entry that opens the item; -1 when none does.
+    int RowOfItem(int itemIndex) const;
+
+    // "Question &List (n):", or "Question &List" before the list was first filled.
+    QString CountLabel() const;
+
+private:
+    QList<ListEntry> m_entries;
+    bool m_counted = false;
+};

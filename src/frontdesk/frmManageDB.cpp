@@ -1,0 +1,314 @@
+#include "frmManageDB.h"
+
+#include "AppPaths.h"
+#include "DatabaseCommands.h"
+#include "DatabaseFolder.h"
+#include "ManageDBDesigner.h"
+#include "ManageDBRules.h"
+#include "Messages.h"
+#include "Program.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int FileNameLength = 45;
+constexpr int TitleLength = 45;
+constexpr int AuthorLength = 30;
+constexpr int InfoWidth = 220;
+
+QLabel* CaptionLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+} // namespace
+
+frmManageDB::frmManageDB(Program& program, frmLogin& login, ManageDBDesigner& designer, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      m_program(program), m_login(login), m_designer(designer) {
+    setObjectName("frmManageDB");
+    setModal(true);
+    setFont(QFont("Segoe UI", 9));
+    BuildControls();
+}
+
+void frmManageDB::BuildControls() {
+    m_lstFiles = new QListWidget(this);
+    m_lstFiles->setObjectName("lstFiles");
+    m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstFiles->setMinimumSize(210, 190);
+    m_lstFiles->installEventFilter(this);
+
+    m_lblTitle = new QLabel(NotSpecified, this);
+    m_lblTitle->setObjectName("lblTitle");
+    m_lblNumLabel = CaptionLabel("Questions", this);
+    m_lblNumLabel->setObjectName("lblNumLabel");
+    m_lblNum = new QLabel("0", this);
+    m_lblNum->setObjectName("lblNum");
+    auto* lblAuthorLabel = CaptionLabel("Author", this);
+    lblAuthorLabel->setObjectName("lblAuthorLabel");
+    m_lblAuthor = new QLabel(NotSpecified, this);
+    m_lblAuthor->setObjectName("lblAuthor");
+    for (QLabel* label : {m_lblTitle, m_lblAuthor}) {
+        label->setWordWrap(true);
+        label->setFixedWidth(InfoWidth);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setToolTip("Click to edit");
+        label->installEventFilter(this);
+    }
+    m_lblTitle->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    // Saving hides the question count; its room stays for the title's editor to float over.
+    for (QLabel* label : {m_lblNumLabel, m_lblNum}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
+
+    auto* info = new QVBoxLayout;
+    info->addWidget(CaptionLabel("Title", this));
+    info->addWidget(m_lblTitle);
+    info->addSpacing(6);
+    info->addWidget(m_lblNumLabel);
+    info->addWidget(m_lblNum);
+    info->addSpacing(6);
+    info->addWidget(lblAuthorLabel);
+    info->addWidget(m_lblAuthor);
+    info->addStretch();
+
+    auto* nameLabel = new QLabel("File &name:", this);
+    m_txtFilename = new QLineEdit("Untitled", this);
+    m_txtFilename->setObjectName("txtFilename");
+    m_txtFilename->setMaxLength(FileNameLength);
+    m_txtFilename->installEventFilter(this);
+    nameLabel->setBuddy(m_txtFilename);
+
+    m_cmdAction = new QPushButton(this);
+    m_cmdAction->setObjectName("cmdAction");
+    m_cmdAction->setDefault(true);
+    QFont bold = m_cmdAction->font();
+    bold.setBold(true);
+    m_cmdAction->setFont(bold);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->addWidget(m_lstFiles, 0, 0, 1, 2);
+    grid->addLayout(info, 0, 2, 1, 2);
+    grid->addWidget(nameLabel, 1, 0);
+    grid->addWidget(m_txtFilename, 1, 1, 1, 2);
+    grid->addWidget(m_cmdAction, 1, 3);
+    grid->addWidget(cmdCancel, 2, 3);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The inline editor floats over the label it edits, outside the layout.
+    m_picEditText = new QWidget(this);
+    m_picEditText->setObjectName("picEditText");
+    m_picEditText->setAutoFillBackground(true);
+    m_txtEditText = new QPlainTextEdit(m_picEditText);
+    m_txtEditText->setObjectName("txtEditText");
+    m_txtEditText->setTabChangesFocus(true);
+    m_txtEditText->installEventFilter(this);
+    auto* hint = new QFrame(m_picEditText);
+    hint->setObjectName("hintBox");
+    hint->setStyleSheet("#hintBox { background: #FFFFE1; border: 1px solid #C8C8A0; border-radius: 5px; }");
+    auto* hintIcon = new QLabel(hint);
+    hintIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(14, 14));
+    auto* hintLayout = new QHBoxLayout(hint);
+    hintLayout->setContentsMargins(5, 2, 5, 2);
+    hintLayout->addWidget(hintIcon);
+    hintLayout->addWidget(new QLabel("Hit Enter key to confirm", hint), 1);
+    auto* editLayout = new QVBoxLayout(m_picEditText);
+    editLayout->setContentsMargins(0, 0, 0, 0);
+    editLayout->setSpacing(2);
+    editLayout->addWidget(m_txtEditText);
+    editLayout->addWidget(hint);
+    m_picEditText->hide();
+
+    connect(m_lstFiles, &QListWidget::itemSelectionChanged, this, &frmManageDB::SelectEntry);
+    connect(m_lstFiles, &QListWidget::itemDoubleClicked, this, &frmManageDB::cmdAction_Click);
+    connect(m_txtEditText, &QPlainTextEdit::textChanged, this, &frmManageDB::LimitEditText);
+    connect(m_cmdAction, &QPushButton::clicked, this, &frmManageDB::cmdAction_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmManageDB::OpenDatabase() {
+    return Run(Action::Open);
+}
+
+bool frmManageDB::SaveDatabaseAs() {
+    return Run(Action::Save);
+}
+
+bool frmManageDB::Run(Action action) {
+    const bool open = action == Action::Open;
+    m_action = action;
+    m_done = false;
+    m_header = {};
+    setWindowTitle(open ? "Open MCV..." : "Save As...");
+    m_cmdAction->setText(open ? "&Open" : "&Save");
+    m_lblNumLabel->setVisible(open);
+    m_lblNum->setVisible(open);
+    m_lblTitle->setText(NotSpecified);
+    m_lblAuthor->setText(NotSpecified);
+    m_txtFilename->setText(open ? QString() : QString("Untitled"));
+    HideLabelEdit();
+    RefreshFileList();
+    m_lblNum->setText(QString::number(m_designer.QuestionCount()));
+    m_txtFilename->setFocus();
+    m_program.services().messages.ShowModal(*this);
+    HideLabelEdit();
+    return m_done;
+}
+
+void frmManageDB::RefreshFileList() {
+    const QSignalBlocker blocker(m_lstFiles);
+    m_lstFiles->clear();
+    m_lstFiles->addItems(ListDatabaseFiles(DatabaseFolder(m_program.services().paths)));
+    m_lstFiles->setCurrentRow(-1);
+}
+
+QString frmManageDB::SelectedName() const {
+    const QList<QListWidgetItem*> selected = m_lstFiles->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QString frmManageDB::PathOf(const QString& fileName) const {
+    return QDir(DatabaseFolder(m_program.services().paths)).filePath(fileName);
+}
+
+void frmManageDB::SelectEntry() {
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    const QString path = PathOf(name);
+    if (QFileInfo::exists(path)) {
+        QuizHeader header;
+        const std::optional<qint32> count = ReadDatabaseHeader(path, header, m_program.services().messages);
+        if (!count) {
+            m_program.services().messages.ShowMessage("Error opening file.", MsgIcon::Critical,
+                                                      MsgButtons::OK, "Error", this);
+            return;
+        }
+        m_header = header;
+        m_lblNum->setText(QString::number(*count));
+        m_lblTitle->setText(ShownHeaderField(header.Title));
+        m_lblAuthor->setText(ShownHeaderField(header.Author));
+    }
+    m_txtFilename->setText(NameBoxText(name));
+}
+
+void frmManageDB::SelectListEntry(int row) {
+    {
+        const QSignalBlocker blocker(m_lstFiles);
+        m_lstFiles->setCurrentRow(row);
+    }
+    SelectEntry();
+}
+
+bool frmManageDB::SelectedFileIsForeign() const {
+    return FileIsForeign(m_header, m_program.database().Header);
+}
+
+void frmManageDB::BeginLabelEdit(QLabel* label) {
+    m_editedLabel = label;
+    const bool title = label == m_lblTitle;
+    m_editLength = title ? TitleLength : AuthorLength;
+    const QString caption = label->text();
+    m_txtEditText->setPlainText(caption == NotSpecified ? QString() : caption.trimmed());
+    m_txtEditText->setLineWrapMode(title ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m_txtEditText->setFixedHeight((title ? 2 : 1) * fontMetrics().lineSpacing() + 10);
+
+    m_picEditText->adjustSize();
+    const QPoint at = label->mapTo(this, QPoint(0, 0));
+    m_picEditText->setGeometry(at.x() - 4, at.y() - 4, label->width() + 8,
+                               m_picEditText->sizeHint().height());
+    m_picEditText->show();
+    m_picEditText->raise();
+    m_cmdAction->setDefault(false);
+    m_txtEditText->setFocus();
+    m_txtEditText->selectAll();
+}
+
+void frmManageDB::LimitEditText() {
+    const QString text = m_txtEditText->toPlainText();
+    if (m_editLength <= 0 || text.size() <= m_editLength)
+        return;
+    const QSignalBlocker blocker(m_txtEditText);
+    m_txtEditText->setPlainText(text.left(m_editLength));
+    m_txtEditText->moveCursor(QTextCursor::End);
+}
+
+void frmManageDB::ConfirmLabelEdit() {
+    if (!m_editedLabel)
+        return;
+    const QString text = m_txtEditText->toPlainText().trimmed();
+    m_editedLabel->setText(text.isEmpty() ? QString(NotSpecified) : text);
+    HideLabelEdit();
+    m_cmdAction->setFocus();
+}
+
+void frmManageDB::HideLabelEdit() {
+    m_editedLabel = nullptr;
+    m_picEditText->hide();
+    m_cmdAction->setDefault(true);
+}
+
+void frmManageDB::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (m_picEditText->isVisible())
+            HideLabelEdit();
+        else
+            reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmManageDB::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((watched == m_lblTitle || watched == m_lblAuthor) && type == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        LabelClicked(static_cast<QLabel*>(watched));
+        return true;
+    }
+    if (watched == m_txtEditText && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ConfirmLabelEdit();
+            return true;
+        }
+    }
+    if (watched == m_txtEditText && type == QEvent::FocusOut) {
+        // A message box or another window taking the focus is not the user leaving the editor.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            HideLabelEdit();
+    }
+    if (watched == m_txtFilename && type == QEvent::FocusIn)
+        QMetaObject::invokeMethod(m_txtFilename, &QLineEdit::selectAll, Qt::QueuedConnection);
+    if (watched == m_lstFiles && type == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteSelectedFile();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

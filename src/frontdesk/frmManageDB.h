@@ -1,0 +1,83 @@
+#pragma once
+// The database manager: the Designer Page's file dialog for "Open MCV..." and "Save As...".
+// It lists the database folder, shows the selected file's title, author and number of
+// questions, edits the title and author of the database being saved in place, and deletes
+// files with the Delete key. The Designer creates one for each command (a Save run from within
+// Open may need a second one) and shows it through one of the two entries below.
+
+#include "QuizDatabase.h"
+
+#include <QDialog>
+
+class ManageDBDesigner;
+class Program;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class frmLogin;
+enum class LoginCaller;
+
+class frmManageDB : public QDialog {
+    Q_OBJECT
+public:
+    frmManageDB(Program& program, frmLogin& login, ManageDBDesigner& designer, QWidget* owner);
+
+    // "Open MCV...": modal, with an empty name box. Loads the chosen file into the program-wide
+    // database (after the password of another author's protected file and the question about
+    // unsaved changes) and tells the Designer. True when another database was loaded.
+    bool OpenDatabase();
+    // "Save As...", and Save of a database that was never saved: modal, without the question
+    // count. Saves the program-wide database under the typed name with the title and author of
+    // the labels and tells the Designer. True when the database was saved.
+    bool SaveDatabaseAs();
+
+    // The selected file has a different author and a different password than the open database.
+    bool SelectedFileIsForeign() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Action { Open, Save };
+
+    void BuildControls();
+    bool Run(Action action);
+    void RefreshFileList();
+    QString SelectedName() const;
+    QString PathOf(const QString& fileName) const;
+    void SelectEntry();
+    void SelectListEntry(int row);
+    void DeleteSelectedFile();
+    void LabelClicked(QLabel* label);
+    void BeginLabelEdit(QLabel* label);
+    void ConfirmLabelEdit();
+    void HideLabelEdit();
+    void LimitEditText();
+    bool ProtectedForeignFileUnlocked(LoginCaller caller);
+    bool LockoutRunning();
+    void cmdAction_Click();
+    void Save();
+    void Open();
+
+    Program& m_program;
+    frmLogin& m_login;
+    ManageDBDesigner& m_designer;
+    Action m_action = Action::Open;
+    bool m_done = false;
+    QuizHeader m_header;
+    QLabel* m_editedLabel = nullptr;
+    int m_editLength = 0;
+
+    QListWidget* m_lstFiles = nullptr;
+    QLabel* m_lblTitle = nullptr;
+    QLabel* m_lblNumLabel = nullptr;
+    QLabel* m_lblNum = nullptr;
+    QLabel* m_lblAuthor = nullptr;
+    QLineEdit* m_txtFilename = nullptr;
+    QPushButton* m_cmdAction = nullptr;
+    QWidget* m_picEditText = nullptr;
+    QPlainTextEdit* m_txtEditText = nullptr;
+};

@@ -1,0 +1,150 @@
+// The manager's commands: Save, Open, Delete and the password check for other authors' files.
+#include "frmManageDB.h"
+
+#include "Clock.h"
+#include "DatabaseCommands.h"
+#include "DatabaseFolder.h"
+#include "Helpers.h"
+#include "Lockout.h"
+#include "ManageDBDesigner.h"
+#include "ManageDBRules.h"
+#include "Messages.h"
+#include "Program.h"
+#include "frmLogin.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+constexpr char NotAFileNameMessage[] =
+    "Please type a file name only: it cannot contain \"/\", \"\\\", \"..\" or control characters.";
+} // namespace
+
+void frmManageDB::cmdAction_Click() {
+    if (m_action == Action::Save)
+        Save();
+    else
+        Open();
+}
+
+void frmManageDB::Save() {
+    Messages& messages = m_program.services().messages;
+    const QString typed = m_txtFilename->text();
+    switch (CheckSaveName(typed)) {
+    case SaveNameCheck::Empty:
+        m_txtFilename->setFocus();
+        return;
+    case SaveNameCheck::NotAFileName:
+        messages.ShowMessage(NotAFileNameMessage, MsgIcon::Exclamation, MsgButtons::OK, windowTitle(), this);
+        m_txtFilename->setFocus();
+        return;
+    case SaveNameCheck::Ok:
+        break;
+    }
+
+    QString name = DatabaseFileName(typed);
+    QStringList listed;
+    for (int row = 0; row < m_lstFiles->count(); ++row)
+        listed.append(m_lstFiles->item(row)->text());
+    if (const int row = FindListEntry(listed, name, Qt::CaseInsensitive); row >= 0) {
+        const MsgResult answer = messages.ShowMessage("File with specified name already exists. Replace it?\n"
+                                                      "(WARNING: This action cannot be undone).",
+                                                      MsgIcon::Information, MsgButtons::YesNo, "Save", this);
+        if (answer != MsgResult::Yes) {
+            SelectListEntry(row);
+            return;
+        }
+        // The listed file is the one replaced, also where names differ in case only.
+        name = listed[row];
+    }
+
+    // Saved from a copy, so that a failed save leaves the open database, its Path included, as it was.
+    QuizDatabase saved = m_program.database();
+    saved.Header.Title = StoredHeaderField(m_lblTitle->text());
+    saved.Header.Author = StoredHeaderField(m_lblAuthor->text());
+    saved.Header.Created = CreatedStamp(m_program.services().clock.Now());
+    saved.Path = PathOf(name);
+    if (!SaveDatabase(saved, messages))
+        return;
+    m_program.database() = std::move(saved);
+    m_program.flags().DatabaseDirty = false;
+    m_designer.DatabaseSaved();
+    m_done = true;
+    accept();
+}
+
+void frmManageDB::Open() {
+    const QString name = SelectedName();
+    if (name.isEmpty() || LockoutRunning())
+        return;
+    if (!ProtectedForeignFileUnlocked(LoginCaller::ManagerOpen))
+        return;
+    Messages& messages = m_program.services().messages;
+    if (m_designer.SaveCommandEnabled()) {
+        const MsgResult answer = messages.ShowMessage(
+            "You haven't saved the changes made to the current database.\n"
+            "Do you want to save it now before loading the new one? If you choose NO, all your "
+            "modifications will not be saved.",
+            MsgIcon::Information, MsgButtons::YesNo, windowTitle(), this);
+        if (answer == MsgResult::Yes && !m_designer.SaveDatabaseCommand())
+            return;
+    }
+
+    QuizDatabase loaded;
+    loaded.Path = PathOf(name);
+    if (!LoadDatabase(loaded, messages))
+        return;
+    m_program.database() = std::move(loaded);
+    // What was just read from its file has no unsaved changes.
+    m_program.flags().DatabaseDirty = false;
+    m_designer.DatabaseOpened();
+    m_done = true;
+    accept();
+}
+
+void frmManageDB::DeleteSelectedFile() {
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    Messages& messages = m_program.services().messages;
+    const MsgResult answer =
+        messages.ShowMessage(QString("Delete \"%1\"?\n\nOperation cannot be undone. Proceed?").arg(name),
+                             MsgIcon::Exclamation, MsgButtons::YesNo, "Delete", this);
+    if (answer != MsgResult::Yes)
+        return;
+    if (!QFile::remove(PathOf(name)))
+        messages.ShowMessage("The file might have been deleted or removed from the folder.",
+                             MsgIcon::Critical, MsgButtons::OK, "Error Deleting", this);
+    RefreshFileList();
+    if (m_lstFiles->count() > 0)
+        SelectListEntry(0);
+}
+
+void frmManageDB::LabelClicked(QLabel* label) {
+    if (ProtectedForeignFileUnlocked(LoginCaller::ManagerHeaderEdit))
+        BeginLabelEdit(label);
+}
+
+bool frmManageDB::ProtectedForeignFileUnlocked(LoginCaller caller) {
+    const QString password = m_header.Password.Trimmed();
+    if (password.isEmpty() || !SelectedFileIsForeign())
+        return true;
+    // Every way into the password prompt honours the lock-out, or it could be used to guess on.
+    if (caller != LoginCaller::ManagerOpen && LockoutRunning())
+        return false;
+    return m_login.Ask(caller, password);
+}
+
+bool frmManageDB::LockoutRunning() {
+    std::optional<qint64>& start = m_program.flags().LockoutStart;
+    const std::optional<int> secondsLeft = LockoutSecondsLeft(start, m_program.services().clock);
+    if (!secondsLeft) {
+        start.reset();
+        return false;
+    }
+    m_program.services().messages.ShowMessage(LockoutMessage(*secondsLeft), MsgIcon::Exclamation,
+                                              MsgButtons::OK, "Admin Login", this);
+    return true;
+}
