@@ -1,8 +1,6 @@
 // The About window: our version, the description, the link fading in and opening the web page
 // through the launcher, and Close and Esc.
-#include "AppPaths.h"
-#include "Fakes.h"
-#include "Program.h"
+#include "FakeProgram.h"
 #include "ProgramInfo.h"
 #include "frmAbout.h"
 
@@ -12,15 +10,7 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths("/program")}};
-};
+using Fixture = FakeProgram;
 
 QString LabelText(const frmAbout& window, const QString& name) {
     const auto* label = window.findChild<QLabel*>(name);

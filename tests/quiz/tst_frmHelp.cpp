@@ -1,7 +1,5 @@
 // The hotkeys help: the keys it lists with their descriptions, and OK and Esc closing it.
-#include "AppPaths.h"
-#include "Fakes.h"
-#include "Program.h"
+#include "FakeProgram.h"
 #include "frmHelp.h"
 
 #include <QLabel>
@@ -10,15 +8,7 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths("/program")}};
-};
+using Fixture = FakeProgram;
 
 QString LabelText(const frmHelp& window, const QString& name) {
     const auto* label = window.findChild<QLabel*>(name);

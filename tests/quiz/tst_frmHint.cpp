@@ -1,8 +1,6 @@
 // The Randolute pop-up: its countdown on the button, the chart one second after opening with
 // its sound, the grey hidden slots after Slash!, and closing.
-#include "AppPaths.h"
-#include "Fakes.h"
-#include "Program.h"
+#include "FakeProgram.h"
 #include "frmHint.h"
 
 #include <QFrame>
@@ -13,15 +11,7 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths("/program")}};
-};
+using Fixture = FakeProgram;
 
 struct Slot {
     QFrame* bar;

@@ -1,8 +1,6 @@
 // The result window: its figures on the labels, the statistics report it saves beside the
 // program, its "What's This?" messages and the buttons that lead back to the quiz screen.
-#include "AppPaths.h"
-#include "Fakes.h"
-#include "Program.h"
+#include "FakeProgram.h"
 #include "frmResult.h"
 
 #include <QDir>
@@ -22,16 +20,8 @@ public:
     void ResultClosed() override { calls.append("ResultClosed"); }
 };
 
-struct Fixture {
-    explicit Fixture(const QString& programFolder)
-        : program({messages, sound, clock, random, store, launcher, AppPaths(programFolder)}) {}
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock; // Saturday, March 14, 2026, 09:26:53
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
-    Program program;
+struct Fixture : FakeProgram {
+    explicit Fixture(const QString& programFolder) : FakeProgram(programFolder) {}
     RecordingActions actions;
 };
 
