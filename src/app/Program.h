@@ -51,6 +51,10 @@ public:
     ProgramSettings& settings() { return m_settings; }
     ProgramFlags& flags() { return m_flags; }
 
+    // True, after telling the user the seconds left, while an administrator lock-out runs; a
+    // lock-out that has run out is forgotten. Every way into a password prompt asks this first.
+    bool RefuseDuringLockout(QWidget* owner);
+
     // Windows are registered once, when first created; they live until the program ends.
     void RegisterWindow(QWidget& window);
     // Closes every open window in the order they were created; each window's close handler runs.

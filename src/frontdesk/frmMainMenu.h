@@ -53,7 +53,6 @@ private:
 
     void StartQuiz();
     void EnterDesigner();
-    bool LockoutRunning();
     void CreateNewQuestionnaire();
     void SwitchSound();
     bool ConfirmExit();

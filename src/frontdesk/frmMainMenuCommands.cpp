@@ -51,7 +51,7 @@ void frmMainMenu::StartQuiz() {
 }
 
 void frmMainMenu::EnterDesigner() {
-    if (LockoutRunning())
+    if (m_program.RefuseDuringLockout(this))
         return;
     QuizDatabase& database = m_program.database();
     const QString password = TrimField(database.Header.Password.Raw());
@@ -63,18 +63,6 @@ void frmMainMenu::EnterDesigner() {
         return;
     }
     m_windows.ShowDesigner(DesignerEntry::EditDatabase);
-}
-
-bool frmMainMenu::LockoutRunning() {
-    std::optional<qint64>& start = m_program.flags().LockoutStart;
-    const std::optional<int> secondsLeft = LockoutSecondsLeft(start, m_program.services().clock);
-    if (!secondsLeft) {
-        start.reset();
-        return false;
-    }
-    m_program.services().messages.ShowMessage(LockoutMessage(*secondsLeft), MsgIcon::Exclamation,
-                                              MsgButtons::OK, "Admin Login", this);
-    return true;
 }
 
 void frmMainMenu::CreateNewQuestionnaire() {

@@ -57,7 +57,6 @@ private:
     void HideLabelEdit();
     void LimitEditText();
     bool ProtectedForeignFileUnlocked(LoginCaller caller);
-    bool LockoutRunning();
     void cmdAction_Click();
     void Save();
     void Open();

@@ -5,7 +5,6 @@
 #include "DatabaseCommands.h"
 #include "DatabaseFolder.h"
 #include "Helpers.h"
-#include "Lockout.h"
 #include "ManageDBDesigner.h"
 #include "ManageDBRules.h"
 #include "Messages.h"
@@ -77,7 +76,7 @@ void frmManageDB::Save() {
 
 void frmManageDB::Open() {
     const QString name = SelectedName();
-    if (name.isEmpty() || LockoutRunning())
+    if (name.isEmpty() || m_program.RefuseDuringLockout(this))
         return;
     if (!ProtectedForeignFileUnlocked(LoginCaller::ManagerOpen))
         return;
@@ -132,19 +131,7 @@ bool frmManageDB::ProtectedForeignFileUnlocked(LoginCaller caller) {
     if (password.isEmpty() || !SelectedFileIsForeign())
         return true;
     // Every way into the password prompt honours the lock-out, or it could be used to guess on.
-    if (caller != LoginCaller::ManagerOpen && LockoutRunning())
+    if (caller != LoginCaller::ManagerOpen && m_program.RefuseDuringLockout(this))
         return false;
     return m_login.Ask(caller, password);
-}
-
-bool frmManageDB::LockoutRunning() {
-    std::optional<qint64>& start = m_program.flags().LockoutStart;
-    const std::optional<int> secondsLeft = LockoutSecondsLeft(start, m_program.services().clock);
-    if (!secondsLeft) {
-        start.reset();
-        return false;
-    }
-    m_program.services().messages.ShowMessage(LockoutMessage(*secondsLeft), MsgIcon::Exclamation,
-                                              MsgButtons::OK, "Admin Login", this);
-    return true;
 }

@@ -104,7 +104,6 @@ private:
     void OpenResult();
     void GoHome();
     void OpenDesigner();
-    bool LockoutRunning();
     void SwitchSound();
 
     Program& m_program;

@@ -262,20 +262,8 @@ void frmMain::GoHome() {
     close();
 }
 
-bool frmMain::LockoutRunning() {
-    std::optional<qint64>& start = m_program.flags().LockoutStart;
-    const std::optional<int> secondsLeft = LockoutSecondsLeft(start, m_program.services().clock);
-    if (secondsLeft) {
-        m_program.services().messages.ShowMessage(LockoutMessage(*secondsLeft), MsgIcon::Exclamation,
-                                                  MsgButtons::OK, "Admin Login", this);
-        return true;
-    }
-    start.reset();
-    return false;
-}
-
 void frmMain::OpenDesigner() {
-    if (LockoutRunning())
+    if (m_program.RefuseDuringLockout(this))
         return;
     ProgramFlags& flags = m_program.flags();
     if (m_program.database().Header.HasPassword() && !flags.StayLoggedIn) {

@@ -1,8 +1,6 @@
 // Shows the login window as the quiz screen's administrator icon opens it, a few characters
 // typed, for a screenshot.
-#include "AppPaths.h"
-#include "Fakes.h"
-#include "Program.h"
+#include "FakeProgram.h"
 #include "frmLogin.h"
 
 #include <QApplication>
@@ -13,14 +11,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
     QTemporaryDir folder;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths(folder.path())}};
+    FakeProgram fakes(folder.path());
+    Program& program = fakes.program;
+    ScriptedMessages& messages = fakes.messages;
     program.database().Header.SecurityQuestion = "Name of my first cat?";
     frmLogin login(program, nullptr);
     messages.onModal = [](QDialog& dialog) {

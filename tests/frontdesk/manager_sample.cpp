@@ -1,12 +1,10 @@
 // Shows the database manager saving a database, a file selected and its title being edited,
 // for a screenshot.
-#include "AppPaths.h"
 #include "DatabaseCommands.h"
 #include "DatabaseFixtures.h"
 #include "DatabaseFolder.h"
-#include "Fakes.h"
+#include "FakeProgram.h"
 #include "ManageDBDesigner.h"
-#include "Program.h"
 #include "frmLogin.h"
 #include "frmManageDB.h"
 
@@ -31,14 +29,10 @@ public:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
     QTemporaryDir folder;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths(folder.path())}};
+    FakeProgram fakes(folder.path());
+    Program& program = fakes.program;
+    ScriptedMessages& messages = fakes.messages;
     const QString databases = DatabaseFolder(program.services().paths);
     QDir().mkpath(databases);
     for (const QString name : {"Capitals of Europe", "Chemistry 101", "Grade 5 Spelling", "World History"}) {
