@@ -8,4 +8,6 @@ cmake --build "$root/build-bench" -j2 --target bench_database bench_richtext
 "$root/build-bench/bench/bench_database" "$@"
 # Rendering needs a QApplication; the offscreen platform needs no display.
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_richtext" "$@"
-cmake --build "$root/build-bench" -j2 --target bench_designer && "$root/build-bench/bench/bench_designer" "$@"
+cmake --build "$root/build-bench" -j2 --target bench_designer bench_designer_window
+"$root/build-bench/bench/bench_designer" "$@"
+QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_designer_window" "$@"

@@ -20,6 +20,13 @@ void Program::RegisterWindow(QWidget& window) {
     m_windows.emplace_back(&window);
 }
 
+QWidget* Program::EarliestOpenWindow(const QWidget* besides) const {
+    for (const QPointer<QWidget>& window : m_windows)
+        if (window && window != besides && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 void Program::UnloadAllWindows() {
     for (const QPointer<QWidget>& window : m_windows)
         if (window && window->isVisible())

@@ -57,6 +57,8 @@ public:
 
     // Windows are registered once, when first created; they live until the program ends.
     void RegisterWindow(QWidget& window);
+    // The first-created window on show, other than `besides`; null when none is.
+    QWidget* EarliestOpenWindow(const QWidget* besides = nullptr) const;
     // Closes every open window in the order they were created; each window's close handler runs.
     void UnloadAllWindows();
 

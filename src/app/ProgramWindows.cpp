@@ -3,14 +3,12 @@
 #include "Helpers.h"
 #include "Messages.h"
 #include "Program.h"
-#include "ProgramInfo.h"
 #include "frmAbout.h"
+#include "frmDesign.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmMainMenu.h"
 #include "frmTip.h"
-
-#include <QTimer>
 
 ProgramWindows::ProgramWindows(Program& program, InstanceGuard& instance)
     : m_program(program), m_instance(instance) {}
@@ -37,11 +35,8 @@ frmMain& ProgramWindows::QuizScreen() {
     m_program.RegisterWindow(quiz);
     // The menu comes back loaded anew, so its list and panel show the folder as it is now.
     QObject::connect(&quiz, &frmMain::MainMenuRequested, &quiz, [this] { MainMenu().Load(); });
-    QObject::connect(&quiz, &frmMain::DesignerRequested, &quiz, [this, &quiz] {
-        TellDesignerMissing(quiz);
-        // The screen hides itself for the Designer Page; without one the run goes on where it was.
-        QTimer::singleShot(0, &quiz, [&quiz] { quiz.show(); });
-    });
+    QObject::connect(&quiz, &frmMain::DesignerRequested, &quiz,
+                     [this] { ShowDesigner(DesignerEntry::EditDatabase); });
     quiz.LoginRequested = [this] {
         return Login().Ask(LoginCaller::QuizScreen, TrimField(m_program.database().Header.Password.Raw()));
     };
@@ -72,12 +67,32 @@ frmAbout& ProgramWindows::About() {
     return *m_about;
 }
 
-void ProgramWindows::ShowDesigner(DesignerEntry) {
-    TellDesignerMissing(MainMenu());
+frmDesign& ProgramWindows::Designer() {
+    if (!m_designer) {
+        m_designer = std::make_unique<frmDesign>(m_program, *this);
+        m_program.RegisterWindow(*m_designer);
+    }
+    return *m_designer;
 }
 
-void ProgramWindows::TellDesignerMissing(QWidget& owner) {
-    m_program.services().messages.ShowMessage(
-        "The Designer Page, where questionnaires are made and edited, is not part of this version yet.",
-        MsgIcon::Information, MsgButtons::OK, ProgramTitle, &owner);
+void ProgramWindows::ShowDesigner(DesignerEntry entry) {
+    frmDesign& designer = Designer();
+    // A Designer already open closes first, with its questions; it may stay open.
+    if (designer.isVisible() && !designer.close())
+        return;
+    designer.Load(entry);
+    if (m_mainMenu)
+        m_mainMenu->hide();
+}
+
+QWidget* ProgramWindows::MainMenuWindow() {
+    return m_mainMenu.get();
+}
+
+void ProgramWindows::ShowMainMenu() {
+    frmMainMenu& menu = MainMenu();
+    menu.ListAllFiles();
+    menu.show();
+    menu.raise();
+    menu.activateWindow();
 }

@@ -24,6 +24,12 @@ void DesignerSession::MarkChanged() {
     m_saveStarred = true;
 }
 
+void DesignerSession::MarkSaved() {
+    m_databaseDirty = false;
+    m_saveEnabled = false;
+    m_saveStarred = false;
+}
+
 const QuizItem* DesignerSession::ItemOfRow(int row) const {
     if (row < 0 || row >= m_list.Count())
         return nullptr;

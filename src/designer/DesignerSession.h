@@ -74,10 +74,14 @@ public:
     // quitting it, which discards the tutorial's items.
     ClosingStep AskBeforeClosing(bool tutorialActive);
 
+    // Every change to the items: DatabaseDirty, and "&Save Database*" enabled.
+    void MarkChanged();
+    // The database is on disk as it is in memory: "&Save Database" disabled, DatabaseDirty off.
+    void MarkSaved();
+
     int lastItemClicked = -1;
 
 private:
-    void MarkChanged();
     // The item opened by the entry; null for a row or item index out of range.
     const QuizItem* ItemOfRow(int row) const;
 

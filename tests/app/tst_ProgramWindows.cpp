@@ -1,5 +1,6 @@
 // The window registry: the Main Menu as the first window, the road into a quiz and back to a
-// refreshed menu, the quiz screen's login and its door to the (not yet built) Designer Page.
+// refreshed menu, the quiz screen's login and its door to the Designer Page, and the Designer's
+// ways back.
 #include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "DatabaseFixtures.h"
@@ -9,22 +10,22 @@
 #include "ProgramSettings.h"
 #include "ProgramWindows.h"
 #include "frmAbout.h"
+#include "frmDesign.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmMainMenu.h"
 #include "frmTip.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-constexpr char DesignerNotice[] =
-    "The Designer Page, where questionnaires are made and edited, is not part of this version yet.";
 
 void WriteDatabase(const QString& programFolder, const QString& name, const QString& password = {}) {
     const QString folder = QDir(programFolder).filePath("MCV Files");
@@ -41,6 +42,7 @@ void WriteDatabase(const QString& programFolder, const QString& name, const QStr
 struct Registry {
     explicit Registry(const QString& programFolder) : paths(programFolder) {
         store.Save(ApplicationName, MiscSection, "IsFirstTime", "0");
+        store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
     }
     ScriptedMessages messages;
     RecordingSoundPlayer sound;
@@ -105,13 +107,11 @@ private slots:
 
     void adminIconAsksTheLogin_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addRow("right password") << "Secret" << QStringList{DesignerNotice};
-        QTest::addRow("cancelled") << QString() << QStringList{};
+        QTest::addRow("right password") << "Secret";
+        QTest::addRow("cancelled") << QString();
     }
     void adminIconAsksTheLogin() {
         QFETCH(QString, typed);
-        QFETCH(QStringList, messages);
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "locked.mcv", "Secret");
         Registry registry(folder.path());
@@ -129,11 +129,36 @@ private slots:
         Click(quiz, "imgAdmin");
         QCOMPARE(registry.messages.modals.size(), 1);
         QCOMPARE(registry.messages.modals.first(), static_cast<QDialog*>(&registry.windows.Login()));
-        QCOMPARE(registry.messages.texts(), messages);
+        QVERIFY(registry.messages.texts().isEmpty());
         QVERIFY(!registry.program.flags().LoginGranted);
-        // Without a Designer Page the run stays on screen.
-        QTRY_VERIFY(quiz.isVisible());
         QVERIFY(!registry.windows.MainMenu().isVisible());
+        frmDesign& designer = registry.windows.Designer();
+        if (typed.isEmpty()) {
+            QVERIFY(quiz.isVisible() && !designer.isVisible());
+            return;
+        }
+        // The Designer opens over the run's database and gives the run back when it closes.
+        QVERIFY(designer.isVisible() && !quiz.isVisible());
+        QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->count(), 2);
+        designer.close();
+        QVERIFY(quiz.isVisible() && !registry.windows.MainMenu().isVisible());
+    }
+
+    void designerStartsAQuizOnItsItems() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        Registry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.CtrlHeld = [] { return true; };
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        QVERIFY(designer.isVisible() && !menu.isVisible());
+        designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(1);
+        designer.findChild<QAction*>("mnuStartQuiz")->trigger();
+        frmMain& quiz = registry.windows.QuizScreen();
+        QVERIFY(quiz.isVisible() && !designer.isVisible() && !menu.isVisible());
+        QCOMPARE(quiz.Run().CurrentItem(), 2);
     }
 
     void windowsAreMadeOnceAndClosedTogether() {
@@ -150,8 +175,11 @@ private slots:
         QCOMPARE(windows.Tip().objectName(), QString("frmTip"));
 
         Click(windows.MainMenu(), "cmdCreate");
-        QCOMPARE(registry.messages.texts(), QStringList{DesignerNotice});
-        QVERIFY(windows.MainMenu().isVisible());
+        QVERIFY(registry.messages.texts().isEmpty());
+        QVERIFY(windows.Designer().isVisible() && !windows.MainMenu().isVisible());
+        QCOMPARE(windows.Designer().findChild<QListWidget*>("lstQuestion")->count(), 0);
+        windows.Designer().close();
+        QVERIFY(windows.MainMenu().isVisible() && !windows.Designer().isVisible());
 
         windows.QuizScreen().show();
         Click(windows.MainMenu(), "cmdMenu2");

@@ -1,0 +1,224 @@
+#include "frmDesign.h"
+
+#include "CLabel.h"
+#include "DesignerWindows.h"
+#include "Helpers.h"
+#include "Program.h"
+#include "Tips.h"
+#include "WidgetHelpers.h"
+#include "frmMain.h"
+#include "frmMainPictures.h"
+#include "frmTip.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+constexpr const char* OrbPictures[2] = {":/designer/orb_unlit.svg", ":/designer/orb_lit.svg"};
+constexpr int OrbSize = 16;
+} // namespace
+
+frmDesign::frmDesign(Program& program, DesignerWindows& windows)
+    : QMainWindow(nullptr), m_program(program), m_windows(windows) {
+    Q_INIT_RESOURCE(designer);
+    setObjectName("frmDesign");
+    setWindowTitle("Designer Page");
+    resize(820, 600);
+    m_c = BuildDesignerControls(*this);
+    m_session = std::make_unique<DesignerSession>(program.database(), program.services().messages,
+                                                  program.settings(), program.flags().DatabaseDirty);
+    for (QLabel* orb : m_c.imgChoiceOrbs)
+        orb->installEventFilter(this);
+    for (QLabel* arrow : m_c.imgNavi)
+        arrow->installEventFilter(this);
+    for (QLineEdit* field : m_c.txtAns)
+        field->installEventFilter(this);
+    m_c.lstQuestion->installEventFilter(this);
+    m_c.lstQuestion->viewport()->installEventFilter(this);
+    ConnectItemCommands();
+    ConnectFileCommands();
+    ToggleOrb(0, 0);
+    ToggleEditMode(false);
+}
+
+frmDesign::~frmDesign() = default;
+
+void frmDesign::Load(DesignerEntry entry) {
+    m_session = std::make_unique<DesignerSession>(m_program.database(), m_program.services().messages,
+                                                  m_program.settings(), m_program.flags().DatabaseDirty);
+    m_cameFrom = m_program.EarliestOpenWindow(this);
+    if (m_cameFrom) {
+        setWindowIcon(m_cameFrom->windowIcon());
+        if (qobject_cast<frmMain*>(m_cameFrom))
+            m_cameFrom->hide();
+    }
+    m_pager.InitArrows();
+    m_session->Modes().SetKind(EditKind::Editing);
+    m_session->Modes().suppressListClick = false;
+    m_c.lstQuestion->clear();
+    ClearAllTextFields();
+    m_c.lblQuestion->SetCaption("");
+    FillUps();
+    ToggleEditMode(false);
+    DesignerMenus& m = m_c.menus;
+    const bool newQuestionnaire = entry == DesignerEntry::NewQuestionnaire;
+    m.mnuProperties->setEnabled(!newQuestionnaire);
+    m.mnuLogout->setEnabled(!newQuestionnaire);
+    if (newQuestionnaire) {
+        m.mnuTestItem->setEnabled(false);
+        m_c.cmdTestItem->setEnabled(false);
+    }
+    for (QLineEdit* field : m_c.txtAns)
+        field->setFrame(!m_session->List().IsEmpty());
+
+    show();
+    raise();
+    activateWindow();
+    if (ShowTipsOnDesignerOpen(m_program.services().settingsStore, m_program.flags().FirstRun))
+        m_windows.Tip().ShowTips();
+    if (m_program.flags().FirstRun)
+        WelcomeFirstRun();
+}
+
+void frmDesign::FillUps() {
+    const int row = m_session->FillUps();
+    MirrorList();
+    if (row < 0) {
+        ToggleOrb(0, 0);
+        return;
+    }
+    SelectOnly(row);
+    const QuestionList& list = m_session->List();
+    cIndex = m_session->Database().Item(list.Entry(row).itemIndex).CorrectChoice;
+    ToggleOrb(cIndex, 1);
+    m_c.lblQNum->setText(list.CountLabel());
+    m_c.menus.mnuStartQuiz->setEnabled(true);
+}
+
+void frmDesign::ToggleEditMode(bool bEditMode) {
+    m_session->Modes().ToggleEditMode(bEditMode, !m_session->List().IsEmpty());
+    MirrorMode();
+}
+
+void frmDesign::MirrorMode() {
+    const DesignerModes& modes = m_session->Modes();
+    const bool editMode = modes.EditMode();
+    const bool entries = !m_session->List().IsEmpty();
+    m_c.picViewMode->setVisible(!editMode);
+    m_c.shpQBorder->setVisible(!editMode);
+    for (QWidget* part : {static_cast<QWidget*>(m_c.txtQuestion), static_cast<QWidget*>(m_c.txtReviews),
+                          static_cast<QWidget*>(m_c.lblQCharCount), static_cast<QWidget*>(m_c.lblCharCount),
+                          m_c.questionTools, m_c.reviewTools})
+        part->setVisible(editMode);
+    for (QLineEdit* field : m_c.txtAns) {
+        field->setReadOnly(!editMode);
+        field->setFrame(editMode || entries);
+    }
+    const int row = m_c.lstQuestion->currentRow();
+    if (entries && row >= 0 && row < m_session->List().Count()) {
+        const QuizItem& item = m_session->Database().Item(m_session->List().Entry(row).itemIndex);
+        if (modes.Kind() == EditKind::Editing)
+            m_c.txtAns[3]->setText(modes.Commands().rawAnswerD ? item.Choices[3]
+                                                               : TrimBlanks(RenderChoiceD(item.Choices[3])));
+        m_trueFalse = item.QuestionMode == 1;
+    }
+    MirrorCommands();
+    if (editMode && m_c.txtQuestion->isEnabled())
+        m_c.txtQuestion->setFocus();
+    ShowCharCounts();
+}
+
+void frmDesign::ToggleOrb(int orbIndex, int iValue) {
+    for (int orb = 1; orb <= 4; ++orb) {
+        QLabel& image = *m_c.imgChoiceOrbs[orb - 1];
+        const bool lit = orb == orbIndex && iValue == 1;
+        image.setProperty("lit", lit);
+        image.setPixmap(QuizPictures::Picture(OrbPictures[lit ? 1 : 0], OrbSize, devicePixelRatioF()));
+        image.setToolTip(orb == orbIndex ? " Correct answer " : " Wrong answer ");
+    }
+}
+
+void frmDesign::CenterSelection(QListWidget& LB, int nIndex) {
+    const int lineHeight = qMax(1, LB.sizeHintForRow(0));
+    const int half = LB.viewport()->height() / lineHeight / 2;
+    if (nIndex > half) {
+        LB.setUpdatesEnabled(false);
+        LB.verticalScrollBar()->setValue(nIndex - half);
+        LB.setUpdatesEnabled(true);
+    }
+    LB.viewport()->update();
+}
+
+int frmDesign::QuestionCount() const {
+    return m_session->List().Count();
+}
+
+bool frmDesign::SaveCommandEnabled() const {
+    return m_c.menus.mnuSave->isEnabled();
+}
+
+void frmDesign::DatabaseSaved() {
+    m_session->MarkSaved();
+    MirrorCommands();
+    m_c.menus.mnuProperties->setEnabled(true);
+}
+
+void frmDesign::DatabaseOpened() {
+    FillUps();
+    if (m_session->List().IsEmpty()) {
+        ClearAllTextFields();
+        m_c.lblQuestion->SetCaption("");
+    }
+    ToggleEditMode(false);
+    DatabaseSaved();
+    m_c.menus.mnuLogout->setEnabled(true);
+}
+
+bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int orb = 0; orb < 4; ++orb)
+            if (watched == m_c.imgChoiceOrbs[orb]) {
+                OrbPressed(orb + 1);
+                return true;
+            }
+        for (int arrow = 0; arrow < 2; ++arrow)
+            if (watched == m_c.imgNavi[arrow]) {
+                NavigatePage(arrow == 0 ? PageDirection::Previous : PageDirection::Next);
+                return true;
+            }
+    }
+    if (type == QEvent::MouseMove && watched == m_c.lstQuestion->viewport())
+        ShowListHoverTip(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (type == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == m_c.lstQuestion && key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier) {
+            cmdDelete_Click();
+            return true;
+        }
+        for (int field = 0; field < 4; ++field)
+            if (watched == m_c.txtAns[field] && AnswerFieldKey(field, key))
+                return true;
+    }
+    if (type == QEvent::FocusOut && watched == m_c.txtAns[3] && !AnswerDTagsValid())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDesign::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_S && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        SaveAs();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The Designer Page: the question list on the left, the selected item on the right as a preview
+// (view mode) or in edit fields (editing or adding). The rules live in DesignerSession; this
+// window shows its state, forwards clicks and keys, and opens the other windows.
+
+#include "DesignerSession.h"
+#include "ManageDBDesigner.h"
+#include "ReviewPager.h"
+#include "frmDesignControls.h"
+#include "frmMainMenuWindows.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class DesignerWindows;
+class Program;
+class QListWidget;
+
+class frmDesign : public QMainWindow, public ManageDBDesigner {
+    Q_OBJECT
+public:
+    frmDesign(Program& program, DesignerWindows& windows);
+    ~frmDesign() override;
+
+    // The opening steps over the database in memory; shows the window. A new questionnaire has
+    // no file yet, so Properties, Log out and Test Selected Item start disabled.
+    void Load(DesignerEntry entry);
+
+    // Rebuilds the list from the open database and shows its first item.
+    void FillUps();
+    // The selection handling, as after a click in the list.
+    void lstQuestion_Click();
+    // The Save command. True when the database's changes are on disk (or the file of an
+    // emptied database was deleted as asked).
+    bool mnuSave_Click();
+    void cmdAdd_Click();
+    void ToggleEditMode(bool bEditMode);
+    // Orb orbIndex shows the lit (1) or unlit (0) picture, the others unlit; 0 puts all out.
+    void ToggleOrb(int orbIndex, int iValue);
+    // Scrolls the list so that the entry sits in the middle.
+    static void CenterSelection(QListWidget& LB, int nIndex);
+
+    const DesignerSession& Session() const { return *m_session; }
+
+    // The choice marked correct by the orbs, 0 for none.
+    qint16 cIndex = 0;
+    // The text field the colour palette writes into.
+    QString lastFocus = QStringLiteral("txtQuestion");
+    // The last text searched by the Find window.
+    QString findWhat;
+
+    // ManageDBDesigner
+    int QuestionCount() const override;
+    bool SaveCommandEnabled() const override;
+    bool SaveDatabaseCommand() override { return mnuSave_Click(); }
+    void DatabaseSaved() override;
+    void DatabaseOpened() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Items (frmDesignItems.cpp)
+    void ConnectItemCommands();
+    EditFields FieldsOnShow() const;
+    void PutFields(const EditFields& fields);
+    void ClearAllTextFields();
+    void ShowSelectedItem();
+    void ShowMultiSelection();
+    void ShowReviewPage();
+    void NavigatePage(PageDirection direction);
+    // Shows the parts of the mode the session is in.
+    void MirrorMode();
+    void MirrorCommands();
+    void MirrorList();
+    void SelectOnly(int row);
+    void SelectQuietly(int row);
+    void ApplyOutcome(const CommandOutcome& outcome);
+    void FocusOn(FocusTarget target);
+    void cmdEdit_Click();
+    void cmdConfirmChanges_Click();
+    void cmdDelete_Click();
+    void OrbPressed(int orb);
+    bool AnswerDTagsValid();
+    void ChangeSelection(bool invert);
+    void ShowListHoverTip(const QPoint& position);
+    bool AnswerFieldKey(int field, const QKeyEvent& key);
+    void ShowCharCounts();
+
+    // File commands and the way in and out (frmDesignFile.cpp)
+    void ConnectFileCommands();
+    void mnuOpen_Click();
+    void SaveAs();
+    bool SaveThroughManager();
+    void Logout();
+    void StartThisQuiz();
+    void OpenHelpPages();
+    void ReportErrors();
+    void TellNotBuiltYet(const QString& title);
+    void WelcomeFirstRun();
+    bool SaveBeforeClosing();
+    void ReturnToEarlierWindow();
+
+    Program& m_program;
+    DesignerWindows& m_windows;
+    std::unique_ptr<DesignerSession> m_session;
+    ReviewPager m_pager;
+    DesignerControls m_c;
+    bool m_trueFalse = false; // the question-type switch
+    // The window this one was opened over; it comes back when the Designer closes.
+    QPointer<QWidget> m_cameFrom;
+};

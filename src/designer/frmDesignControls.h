@@ -1,0 +1,87 @@
+#pragma once
+// The Designer Page's controls, built in code and named as the rest of the program names them.
+
+#include <QString>
+#include <array>
+
+class CLabel;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMainWindow;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+struct DesignerMenus {
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuProperties = nullptr;
+    QAction* mnuLogout = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuAddNew = nullptr;
+    QAction* mnuEditQ = nullptr;
+    QAction* mnuDeleteQ = nullptr;
+    QAction* mnuConfirm = nullptr;
+    QAction* mnuClearAll = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuFind = nullptr;
+    std::array<QAction*, 2> mnuSelection{}; // Select All, Invert Selection
+    QAction* mnuStartQuiz = nullptr;
+    QAction* mnuSettings = nullptr;
+    QAction* mnuTestItem = nullptr;
+    QMenu* mnuShuffle = nullptr;
+    QAction* mnuShuffleSelected = nullptr;
+    QAction* mnuShuffleAll = nullptr;
+    QAction* mnuQuizGenerator = nullptr;
+    QAction* mnuTextEditor = nullptr;
+    QAction* mnuTutorial = nullptr;
+    QAction* mnuShowTips = nullptr;
+    QAction* mnuOpenHelpLink = nullptr;
+    QAction* mnuReportBugs = nullptr;
+    QAction* mnuAbout = nullptr;
+};
+
+struct DesignerControls {
+    QLabel* lblQNum = nullptr;
+    QListWidget* lstQuestion = nullptr;
+
+    QLabel* lblQ_Title = nullptr;
+    QLabel* lblQCharCount = nullptr;
+    QPlainTextEdit* txtQuestion = nullptr;
+    QFrame* shpQBorder = nullptr;
+    CLabel* lblQuestion = nullptr;
+    QPushButton* cmdTestItem = nullptr;
+    // Where the formatting toolbar and the question-type switch sit in edit mode.
+    QWidget* questionTools = nullptr;
+
+    QLabel* lblA_Title = nullptr;
+    std::array<QLabel*, 4> lblAnsLabels{};
+    std::array<QLineEdit*, 4> txtAns{};
+    std::array<QLabel*, 4> imgChoiceOrbs{};
+
+    QLabel* lblR_Title = nullptr;
+    QLabel* lblCharCount = nullptr;
+    QPlainTextEdit* txtReviews = nullptr;
+    // Where the reviews' formatting toolbar sits in edit mode.
+    QWidget* reviewTools = nullptr;
+    QWidget* picViewMode = nullptr;
+    QLabel* lblRevTitle = nullptr;
+    CLabel* lblReviews = nullptr;
+    std::array<QLabel*, 2> imgNavi{};
+
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdConfirmChanges = nullptr;
+    QPushButton* cmdDelete = nullptr;
+
+    DesignerMenus menus;
+};
+
+// Builds the controls and menus into the window, laid out, in their first state.
+DesignerControls BuildDesignerControls(QMainWindow& window);

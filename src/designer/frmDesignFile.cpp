@@ -1,0 +1,229 @@
+// The Designer Page's File, Options and Help commands, and its way in and out: the first-run
+// welcome, the questions before closing and the window it goes back to.
+#include "frmDesign.h"
+
+#include "DatabaseCommands.h"
+#include "DesignerWindows.h"
+#include "Launcher.h"
+#include "Messages.h"
+#include "Program.h"
+#include "SettingsStore.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmManageDB.h"
+#include "frmTip.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+const QString HelpAddress = QString(WebsiteAddress) + "help/";
+
+const QString BugReportText =
+    QString("Please send a message about any error you meet to %1.\r\n\r\n").arg(ContactAddress) +
+    "I will appreciate this very much as it will help improve the program's performance and keep other users "
+    "from experiencing the same error(s) in the future. Thanks a lot! :)\r\n\r\n"
+    "P.S. The error to report does not have to be specific; in fact, simple things like, \"Oh look, I think "
+    "this button over here is a bit too big that it covers some of this part.\" and so on. Please give me a "
+    "good reason, though, of why something should be the other way around.";
+} // namespace
+
+void frmDesign::ConnectFileCommands() {
+    const DesignerMenus& m = m_c.menus;
+    connect(m.mnuOpen, &QAction::triggered, this, &frmDesign::mnuOpen_Click);
+    connect(m.mnuSave, &QAction::triggered, this, &frmDesign::mnuSave_Click);
+    connect(m.mnuSaveAs, &QAction::triggered, this, &frmDesign::SaveAs);
+    connect(m.mnuProperties, &QAction::triggered, this, [this] {
+        if (!m_program.database().Path.isEmpty())
+            TellNotBuiltYet("Properties");
+    });
+    connect(m.mnuLogout, &QAction::triggered, this, &frmDesign::Logout);
+    connect(m.mnuClose, &QAction::triggered, this, &QWidget::close);
+    connect(m.mnuStartQuiz, &QAction::triggered, this, &frmDesign::StartThisQuiz);
+    connect(m.mnuShowTips, &QAction::triggered, this, [this] { m_windows.Tip().ShowTips(); });
+    connect(m.mnuAbout, &QAction::triggered, this,
+            [this] { m_program.services().messages.ShowModal(m_windows.About()); });
+    connect(m.mnuOpenHelpLink, &QAction::triggered, this, &frmDesign::OpenHelpPages);
+    connect(m.mnuReportBugs, &QAction::triggered, this, &frmDesign::ReportErrors);
+    connect(m.mnuTextEditor, &QAction::triggered, this, [this] {
+        if (m_session->List().IsEmpty())
+            m_program.services().messages.ShowMessage("Nothing to edit.", MsgIcon::Information,
+                                                      MsgButtons::OK, "Text Editor", this);
+        else
+            TellNotBuiltYet("Text Editor");
+    });
+    const std::pair<QAction*, QString> later[] = {{m.mnuSettings, "Configurations"},
+                                                  {m.mnuFind, "Find and Count"},
+                                                  {m.mnuQuizGenerator, "Quiz Generator"},
+                                                  {m.mnuCopy, "Copy"},
+                                                  {m.mnuPaste, "Paste"},
+                                                  {m.mnuShuffleSelected, "Shuffle Answer Choices"},
+                                                  {m.mnuShuffleAll, "Shuffle Answer Choices"},
+                                                  {m.mnuTestItem, "Test Selected Item"},
+                                                  {m.mnuTutorial, "Beginner's Tutorial"}};
+    for (const auto& [action, title] : later)
+        connect(action, &QAction::triggered, this, [this, title] { TellNotBuiltYet(title); });
+    connect(m_c.cmdTestItem, &QPushButton::clicked, m.mnuTestItem, &QAction::trigger);
+}
+
+void frmDesign::TellNotBuiltYet(const QString& title) {
+    m_program.services().messages.ShowMessage("This command is not part of this version yet.",
+                                              MsgIcon::Information, MsgButtons::OK, title, this);
+}
+
+void frmDesign::mnuOpen_Click() {
+    frmManageDB manager(m_program, m_windows.Login(), *this, this);
+    manager.OpenDatabase();
+}
+
+bool frmDesign::mnuSave_Click() {
+    QuizDatabase& database = m_program.database();
+    Messages& messages = m_program.services().messages;
+    if (m_session->List().IsEmpty()) {
+        if (messages.ShowMessage("Delete database?", MsgIcon::Question, MsgButtons::OKCancel, "Empty DB",
+                                 this) != MsgResult::OK)
+            return false;
+        if (!database.Path.isEmpty() && QFileInfo(database.Path).isFile()) {
+            if (QFile::remove(database.Path))
+                return true;
+            messages.ShowMessage(QString("The file \"%1\" could not be deleted.").arg(database.Path),
+                                 MsgIcon::Exclamation, MsgButtons::OK, "Empty DB", this);
+            return false;
+        }
+    }
+    if (database.Path.isEmpty())
+        return SaveThroughManager();
+    // A failed save leaves the changes marked, so that they are offered again.
+    if (!SaveDatabase(database, messages))
+        return false;
+    m_session->MarkSaved();
+    MirrorCommands();
+    return true;
+}
+
+void frmDesign::SaveAs() {
+    if (m_session->List().IsEmpty()) {
+        m_program.services().messages.ShowMessage("Nothing to save.", MsgIcon::Information, MsgButtons::OK,
+                                                  "Save As...", this);
+        return;
+    }
+    SaveThroughManager();
+}
+
+bool frmDesign::SaveThroughManager() {
+    frmManageDB manager(m_program, m_windows.Login(), *this, this);
+    return manager.SaveDatabaseAs();
+}
+
+void frmDesign::Logout() {
+    m_windows.QuizScreen().ShowLogin(false);
+    m_program.flags().StayLoggedIn = false;
+    close();
+}
+
+void frmDesign::StartThisQuiz() {
+    const int row = m_c.lstQuestion->currentRow();
+    if (row < 0 || row >= m_session->List().Count())
+        return;
+    frmMain& quiz = m_windows.QuizScreen();
+    // A screen that was not running behind the Designer starts afresh, untimed.
+    if (m_cameFrom != &quiz) {
+        quiz.Load();
+        quiz.qTime = 0;
+        quiz.ShowSoundState();
+    }
+    quiz.RestartQuiz(true, m_session->List().Entry(row).itemIndex);
+    if (QWidget* menu = m_windows.MainMenuWindow())
+        menu->hide();
+    m_cameFrom = &quiz;
+    quiz.show();
+    close();
+}
+
+void frmDesign::OpenHelpPages() {
+    if (m_program.services().messages.ShowMessage("This will open the Help page in your internet "
+                                                  "browser.\r\nEverything that hasn't been covered here "
+                                                  "(e.g. further instructions and descriptions) in the "
+                                                  "program can be found there.\r\n\r\nContinue?",
+                                                  MsgIcon::Question, MsgButtons::OKCancel, "",
+                                                  this) == MsgResult::OK)
+        m_program.services().launcher.OpenAddress(QUrl(HelpAddress));
+}
+
+void frmDesign::ReportErrors() {
+    m_program.services().messages.ShowMessage(BugReportText, MsgIcon::Information, MsgButtons::OK,
+                                              "Bug Report", this);
+}
+
+void frmDesign::WelcomeFirstRun() {
+    Messages& messages = m_program.services().messages;
+    if (messages.ShowMessage(
+            "This is your first time entering the Designer Page of the program.\r\nIt is strongly "
+            "recommended for you to take the quick Step-by-Step Tutorial for starters.\r\nDo you "
+            "want to take the tutorial now?",
+            MsgIcon::Question, MsgButtons::YesNo, "Designer Page - Welcome", this) == MsgResult::Yes)
+        TellNotBuiltYet("Beginner's Tutorial");
+    else
+        messages.ShowMessage(
+            "You access the Beginner's Tutorial anytime by clicking on the menu Help > Beginner's "
+            "Tutorial.",
+            MsgIcon::Information, MsgButtons::OK, "Designer Page", this);
+}
+
+bool frmDesign::SaveBeforeClosing() {
+    QuizDatabase& database = m_program.database();
+    if (database.Path.isEmpty())
+        return SaveThroughManager();
+    if (!SaveDatabase(database, m_program.services().messages))
+        return false;
+    m_session->MarkSaved();
+    return true;
+}
+
+void frmDesign::closeEvent(QCloseEvent* event) {
+    ProgramFlags& flags = m_program.flags();
+    const ClosingStep step = m_session->AskBeforeClosing(flags.TutorialActive);
+    // Changes that did not reach the disk keep the Designer open, so that nothing is lost.
+    if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveBeforeClosing())) {
+        event->ignore();
+        return;
+    }
+    if (flags.FirstRun) {
+        m_program.services().settingsStore.Save(ApplicationName, MiscSection, "IsFirstTime", "0");
+        flags.FirstRun = false;
+    }
+    if (!flags.Quitting)
+        ReturnToEarlierWindow();
+    flags.DatabaseDirty = false;
+    flags.TutorialActive = false;
+    event->accept();
+}
+
+void frmDesign::ReturnToEarlierWindow() {
+    QWidget* earlier = m_program.EarliestOpenWindow(this);
+    if (!earlier)
+        earlier = m_cameFrom;
+    if (auto* quiz = qobject_cast<frmMain*>(earlier)) {
+        // A quiz left behind the Designer cannot go on over an emptied database.
+        if (!quiz->isVisible() && m_program.database().ItemCount() == 1) {
+            quiz->ToMainMenu = true;
+            quiz->close();
+            earlier = nullptr;
+        } else {
+            quiz->show();
+            quiz->raise();
+            quiz->activateWindow();
+            return;
+        }
+    }
+    if (!earlier || earlier == m_windows.MainMenuWindow())
+        m_windows.ShowMainMenu();
+    else {
+        earlier->show();
+        earlier->raise();
+    }
+}

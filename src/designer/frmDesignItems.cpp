@@ -1,0 +1,419 @@
+// The Designer Page's list and item commands: selection handling, the preview, New Question /
+// Add to List, Edit / Cancel, Confirm Changes, Delete, the orbs and the answer fields' keys.
+#include "frmDesign.h"
+
+#include "CLabel.h"
+#include "Helpers.h"
+#include "ItemContentTags.h"
+#include "Messages.h"
+#include "Program.h"
+#include "WidgetHelpers.h"
+#include "frmMainPictures.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+// The edit fields hold LF line breaks; items and their limits count CR LF, as typed on Windows.
+QString WithCrLf(const QString& fieldText) {
+    QString text = fieldText;
+    return text.replace("\r\n", "\n").replace('\n', "\r\n");
+}
+
+QString WithLf(const QString& itemText) {
+    QString text = itemText;
+    return text.replace("\r\n", "\n");
+}
+
+// Takes back whatever went over the limit just before the caret (typing or a paste).
+void KeepWithinLimit(QPlainTextEdit& field, int limit) {
+    const QString text = field.toPlainText();
+    const int excess = int(WithCrLf(text).size()) - limit;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = field.textCursor();
+    const int end = cursor.position();
+    // Every line break before the caret counts twice.
+    int removeFrom = end, counted = 0;
+    while (removeFrom > 0 && counted < excess) {
+        --removeFrom;
+        counted += text[removeFrom] == '\n' ? 2 : 1;
+    }
+    const QSignalBlocker quiet(field);
+    cursor.setPosition(removeFrom);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    field.setTextCursor(cursor);
+}
+
+QString CharCountText(const QPlainTextEdit& field) {
+    return QStringLiteral("(Chars: %1)").arg(WithCrLf(field.toPlainText()).size());
+}
+} // namespace
+
+void frmDesign::ConnectItemCommands() {
+    const DesignerMenus& m = m_c.menus;
+    connect(m_c.cmdAdd, &QPushButton::clicked, this, &frmDesign::cmdAdd_Click);
+    connect(m.mnuAddNew, &QAction::triggered, this, &frmDesign::cmdAdd_Click);
+    connect(m_c.cmdEdit, &QPushButton::clicked, this, &frmDesign::cmdEdit_Click);
+    connect(m.mnuEditQ, &QAction::triggered, this, &frmDesign::cmdEdit_Click);
+    connect(m_c.cmdConfirmChanges, &QPushButton::clicked, this, &frmDesign::cmdConfirmChanges_Click);
+    connect(m.mnuConfirm, &QAction::triggered, this, &frmDesign::cmdConfirmChanges_Click);
+    connect(m_c.cmdDelete, &QPushButton::clicked, this, &frmDesign::cmdDelete_Click);
+    connect(m.mnuDeleteQ, &QAction::triggered, this, &frmDesign::cmdDelete_Click);
+    connect(m.mnuClearAll, &QAction::triggered, this, &frmDesign::ClearAllTextFields);
+    connect(m.mnuSelection[0], &QAction::triggered, this, [this] { ChangeSelection(false); });
+    connect(m.mnuSelection[1], &QAction::triggered, this, [this] { ChangeSelection(true); });
+    connect(m_c.lstQuestion, &QListWidget::itemSelectionChanged, this, &frmDesign::lstQuestion_Click);
+    connect(m_c.txtQuestion, &QPlainTextEdit::textChanged, this, [this] {
+        KeepWithinLimit(*m_c.txtQuestion, QuestionFieldLimit);
+        ShowCharCounts();
+    });
+    connect(m_c.txtReviews, &QPlainTextEdit::textChanged, this, [this] {
+        KeepWithinLimit(*m_c.txtReviews, ReviewsFieldLimit);
+        ShowCharCounts();
+    });
+}
+
+EditFields frmDesign::FieldsOnShow() const {
+    EditFields fields;
+    fields.question = WithCrLf(m_c.txtQuestion->toPlainText());
+    fields.trueFalse = m_trueFalse;
+    for (int i = 0; i < 4; ++i)
+        fields.answers[i] = m_c.txtAns[i]->text();
+    fields.cIndex = cIndex;
+    fields.reviews = WithCrLf(m_c.txtReviews->toPlainText());
+    return fields;
+}
+
+void frmDesign::PutFields(const EditFields& fields) {
+    m_c.txtQuestion->setPlainText(WithLf(fields.question));
+    m_c.txtReviews->setPlainText(WithLf(fields.reviews));
+    for (int i = 0; i < 4; ++i)
+        m_c.txtAns[i]->setText(fields.answers[i]);
+    m_trueFalse = fields.trueFalse;
+    cIndex = fields.cIndex;
+    ToggleOrb(cIndex, 1);
+}
+
+void frmDesign::ClearAllTextFields() {
+    m_c.txtQuestion->clear();
+    m_c.txtReviews->clear();
+    for (QLineEdit* field : m_c.txtAns)
+        field->clear();
+    cIndex = 0;
+    ToggleOrb(0, 0);
+}
+
+void frmDesign::lstQuestion_Click() {
+    DesignerModes& modes = m_session->Modes();
+    if (modes.suppressListClick)
+        return;
+    const bool wasEditing = modes.EditMode();
+    const int selected = int(m_c.lstQuestion->selectedItems().size());
+    const SelectionOutcome outcome = m_session->SelectionChanged(selected, FieldsOnShow());
+    if (wasEditing != modes.EditMode())
+        MirrorMode();
+    if (outcome.restoreEditedEntry)
+        SelectQuietly(m_session->lastItemClicked);
+    if (outcome.focusQuestion)
+        m_c.txtQuestion->setFocus();
+    if (outcome.display == SelectionDisplay::MultiSelection)
+        ShowMultiSelection();
+    else if (outcome.display == SelectionDisplay::SelectedItem)
+        ShowSelectedItem();
+    MirrorCommands();
+}
+
+void frmDesign::ShowSelectedItem() {
+    const int row = m_c.lstQuestion->currentRow();
+    if (m_session->List().IsEmpty() || row < 0)
+        return;
+    const ItemPreview preview = m_session->ShowSelectedItem(row);
+    m_c.lblQuestion->SetCaption(preview.question);
+    m_pager.SetUpPages(preview.reviewsText);
+    ShowReviewPage();
+    for (int i = 0; i < 4; ++i)
+        m_c.txtAns[i]->setText(preview.answers[i]);
+    cIndex = preview.cIndex;
+    ToggleOrb(cIndex, 1);
+}
+
+void frmDesign::ShowMultiSelection() {
+    const int selected = int(m_c.lstQuestion->selectedItems().size());
+    if (selected == 0) {
+        lstQuestion_Click();
+        return;
+    }
+    m_c.lblQuestion->SetCaption(QStringLiteral("(<b><i>%1 items selected</i></b>)").arg(selected));
+    for (QLineEdit* field : m_c.txtAns)
+        field->clear();
+    m_c.lblReviews->SetCaption("");
+    m_c.lblRevTitle->clear();
+    ToggleOrb(0, 0);
+}
+
+void frmDesign::ShowReviewPage() {
+    m_c.lblRevTitle->setText(m_pager.Title());
+    m_c.lblReviews->SetCaption(m_pager.Body());
+    const qreal ratio = devicePixelRatioF();
+    m_c.imgNavi[0]->setPixmap(QuizPictures::Picture(
+        m_pager.PreviousEnabled() ? QuizPictures::PreviousEnabled : QuizPictures::PreviousDisabled,
+        QuizPictures::IconSize, ratio));
+    m_c.imgNavi[1]->setPixmap(
+        QuizPictures::Picture(m_pager.NextEnabled() ? QuizPictures::NextEnabled : QuizPictures::NextDisabled,
+                              QuizPictures::IconSize, ratio));
+    m_c.imgNavi[0]->setEnabled(m_pager.PreviousEnabled());
+    m_c.imgNavi[1]->setEnabled(m_pager.NextEnabled());
+}
+
+void frmDesign::NavigatePage(PageDirection direction) {
+    m_pager.NavigatePage(direction);
+    ShowReviewPage();
+}
+
+void frmDesign::MirrorCommands() {
+    const CommandState& c = m_session->Modes().Commands();
+    const DesignerMenus& m = m_c.menus;
+    const bool entries = !m_session->List().IsEmpty();
+    m_c.cmdAdd->setText(c.addCaption);
+    m_c.cmdAdd->setEnabled(c.addEnabled);
+    m.mnuAddNew->setText(c.addCaption == "&New Question" ? QStringLiteral("Add &New Question...")
+                                                         : c.addCaption);
+    m.mnuAddNew->setEnabled(c.addEnabled);
+    m_c.cmdEdit->setText(c.editCaption);
+    m_c.cmdEdit->setToolTip(c.editTooltip);
+    m_c.cmdEdit->setEnabled(c.editEnabled);
+    m.mnuEditQ->setText(c.editCaption == "&Edit Question" ? QStringLiteral("&Edit Question...")
+                                                          : c.editCaption);
+    m.mnuEditQ->setEnabled(c.editEnabled);
+    m_c.cmdConfirmChanges->setEnabled(c.confirmEnabled);
+    m.mnuConfirm->setEnabled(c.confirmEnabled);
+    m_c.cmdDelete->setEnabled(c.deleteEnabled && entries);
+    m.mnuDeleteQ->setEnabled(c.deleteEnabled && entries);
+    const bool testItem = c.testItemEnabled && entries && m_program.database().ItemCount() > 0;
+    m_c.cmdTestItem->setEnabled(testItem);
+    m.mnuTestItem->setEnabled(testItem);
+    m.mnuStartQuiz->setEnabled(entries);
+    // The orbs keep their colours in view mode; only their clicks stop.
+    for (QLabel* orb : m_c.imgChoiceOrbs)
+        orb->setCursor(c.editMode ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m.mnuSave->setEnabled(m_session->SaveEnabled());
+    m.mnuSave->setText(m_session->SaveCaption());
+    m_c.lblQNum->setText(m_session->List().CountLabel());
+}
+
+void frmDesign::MirrorList() {
+    QListWidget& widget = *m_c.lstQuestion;
+    const QList<ListEntry>& entries = m_session->List().Entries();
+    const QSignalBlocker quiet(widget);
+    const int shown = widget.count();
+    if (shown + 1 == entries.size()) {
+        widget.addItem(entries.last().text);
+    } else if (shown != entries.size()) {
+        QStringList texts;
+        texts.reserve(entries.size());
+        for (const ListEntry& entry : entries)
+            texts.append(entry.text);
+        widget.setUpdatesEnabled(false);
+        widget.clear();
+        widget.addItems(texts);
+        widget.setUpdatesEnabled(true);
+    }
+    for (int row = 0; row < shown && row < entries.size(); ++row)
+        if (widget.item(row)->text() != entries[row].text)
+            widget.item(row)->setText(entries[row].text);
+    m_c.lblQNum->setText(m_session->List().CountLabel());
+}
+
+void frmDesign::SelectOnly(int row) {
+    QListWidget& list = *m_c.lstQuestion;
+    if (row < 0 || row >= list.count())
+        return;
+    {
+        const QSignalBlocker quiet(list);
+        list.clearSelection();
+        list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        list.scrollToItem(list.item(row));
+    }
+    lstQuestion_Click();
+}
+
+void frmDesign::SelectQuietly(int row) {
+    DesignerModes& modes = m_session->Modes();
+    const EditKind kind = modes.Kind();
+    modes.SetKind(EditKind::Quiet);
+    SelectOnly(row);
+    modes.SetKind(kind);
+}
+
+void frmDesign::ApplyOutcome(const CommandOutcome& outcome) {
+    if (outcome.clearFields)
+        ClearAllTextFields();
+    if (outcome.databaseEmptied) {
+        ClearAllTextFields();
+        m_c.lblQuestion->SetCaption("-");
+        m_c.lblReviews->SetCaption("");
+    }
+    MirrorList();
+    if (outcome.showRow >= 0)
+        ShowSelectedItem();
+    MirrorMode();
+    if (outcome.selectRow >= 0)
+        SelectOnly(outcome.selectRow);
+    FocusOn(outcome.focus);
+}
+
+void frmDesign::FocusOn(FocusTarget target) {
+    switch (target) {
+    case FocusTarget::QuestionField:
+        m_c.txtQuestion->setFocus();
+        break;
+    case FocusTarget::List:
+        m_c.lstQuestion->setFocus();
+        break;
+    case FocusTarget::AnswerD:
+        m_c.txtAns[3]->setFocus();
+        break;
+    case FocusTarget::None:
+        break;
+    }
+}
+
+void frmDesign::cmdAdd_Click() {
+    // A wrong numbering tag in answer D holds the author there first.
+    if (m_session->Modes().EditMode() && !AnswerDTagsValid())
+        return;
+    ApplyOutcome(m_session->AddClicked(FieldsOnShow()));
+}
+
+void frmDesign::cmdEdit_Click() {
+    QListWidget& list = *m_c.lstQuestion;
+    ListSelection selection{list.currentRow(), {}};
+    for (const QModelIndex& index : list.selectionModel()->selectedRows())
+        selection.selectedRows.append(index.row());
+    const bool startEditing = !m_session->Modes().EditMode();
+    EditFields fields = FieldsOnShow();
+    const CommandOutcome outcome = m_session->EditClicked(selection, fields);
+    if (startEditing && outcome.done) {
+        m_c.txtQuestion->setPlainText(WithLf(fields.question));
+        m_c.txtReviews->setPlainText(WithLf(fields.reviews));
+    }
+    ApplyOutcome(outcome);
+}
+
+void frmDesign::cmdConfirmChanges_Click() {
+    if (!AnswerDTagsValid())
+        return;
+    ApplyOutcome(m_session->ConfirmChanges(FieldsOnShow(), m_c.lstQuestion->currentRow()));
+}
+
+void frmDesign::cmdDelete_Click() {
+    QListWidget& list = *m_c.lstQuestion;
+    ListSelection selection{list.currentRow(), {}};
+    for (const QModelIndex& index : list.selectionModel()->selectedRows())
+        selection.selectedRows.append(index.row());
+    std::sort(selection.selectedRows.begin(), selection.selectedRows.end());
+    ApplyOutcome(m_session->Delete(selection, m_program.flags().TutorialActive));
+}
+
+void frmDesign::OrbPressed(int orb) {
+    if (!m_session->Modes().EditMode())
+        return;
+    if (m_c.imgChoiceOrbs[orb - 1]->property("lit").toBool()) {
+        cIndex = 0;
+        ToggleOrb(orb, 0);
+    } else {
+        cIndex = qint16(orb);
+        ToggleOrb(orb, 1);
+    }
+}
+
+bool frmDesign::AnswerDTagsValid() {
+    if (!m_session->Modes().EditMode())
+        return true;
+    QLineEdit& field = *m_c.txtAns[3];
+    const NumberingTagCheck check = CheckNumberingTags(field.text());
+    if (check.valid)
+        return true;
+    field.setSelection(check.selectionStart, check.selectionLength);
+    const Refusal refusal = NumberingTagRefusal(m_session->Modes().Kind() == EditKind::Adding);
+    m_program.services().messages.ShowMessage(refusal.text, refusal.icon, MsgButtons::OK, refusal.title,
+                                              this);
+    // The focus comes back once the message has gone.
+    QTimer::singleShot(0, &field, [&field, check] {
+        field.setFocus();
+        field.setSelection(check.selectionStart, check.selectionLength);
+    });
+    return false;
+}
+
+bool frmDesign::AnswerFieldKey(int field, const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Up && key.modifiers() == Qt::NoModifier) {
+        if (field > 0)
+            m_c.txtAns[field - 1]->setFocus();
+        return true;
+    }
+    if (key.key() == Qt::Key_Down && key.modifiers() == Qt::NoModifier) {
+        if (field < 3)
+            m_c.txtAns[field + 1]->setFocus();
+        return true;
+    }
+    if (key.key() == Qt::Key_A && key.modifiers() == Qt::ControlModifier) {
+        SelectAllText(*m_c.txtAns[field], false);
+        return true;
+    }
+    return false;
+}
+
+void frmDesign::ChangeSelection(bool invert) {
+    QWidget* focused = focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
+        line->selectAll();
+        return;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
+        text->selectAll();
+        return;
+    }
+    QListWidget& list = *m_c.lstQuestion;
+    DesignerModes& modes = m_session->Modes();
+    modes.suppressListClick = true;
+    const int top = list.verticalScrollBar()->value();
+    {
+        const QSignalBlocker quiet(list);
+        list.setUpdatesEnabled(false);
+        if (invert) {
+            QItemSelection flipped(list.model()->index(0, 0), list.model()->index(list.count() - 1, 0));
+            list.selectionModel()->select(flipped, QItemSelectionModel::Toggle);
+        } else {
+            list.selectAll();
+        }
+        list.verticalScrollBar()->setValue(top);
+        list.setUpdatesEnabled(true);
+    }
+    modes.suppressListClick = false;
+    ShowMultiSelection();
+}
+
+void frmDesign::ShowListHoverTip(const QPoint& position) {
+    QListWidget& list = *m_c.lstQuestion;
+    if (list.count() == 0)
+        return;
+    const QListWidgetItem* item = list.itemAt(position);
+    list.setToolTip(item ? " " + item->text() + " " : QStringLiteral(" Empty "));
+}
+
+void frmDesign::ShowCharCounts() {
+    m_c.lblQCharCount->setText(CharCountText(*m_c.txtQuestion));
+    m_c.lblCharCount->setText(CharCountText(*m_c.txtReviews));
+}

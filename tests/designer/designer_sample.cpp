@@ -1,0 +1,33 @@
+// Shows the Designer Page in view mode, or with "edit" in edit mode, for a screenshot.
+#include "DesignerFixture.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    DesignerFixture fixture;
+    fixture.fakes.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
+    QList<QuizItem> items = {
+        MakeItem("What is the capital of <b>France</b>?", {"Paris", "Lyon", "Nice", "Lille"}, 1,
+                 "<header>Did you know?</header>\r\nParis has been the capital since the year "
+                 "987.\r\n<separator>\r\n"
+                 "The Eiffel tower was built for the 1889 World's Fair."),
+        MakeItem("Which river flows through Vienna?", {"Rhine", "Danube", "Elbe", "Seine"}, 2,
+                 "The <i>Danube</i> runs through four capitals."),
+        MakeItem("Madrid is the capital of [ans].", {"Spain", "Portugal", "", ""}, 1, {},
+                 QuizItem::TrueFalse),
+        MakeItem("Which of these are capitals?",
+                 {"Oslo", "Bergen", "Helsinki", "<static>Both <ans=1> and <ans=3>"}, 4),
+        MakeItem("The capital of Italy is...", {"Milan", "Rome", "Turin", "Naples"}, 2),
+        MakeItem("Which city is the capital of Poland?", {"Krakow", "Gdansk", "Warsaw", "Lodz"}, 3),
+    };
+    fixture.OpenOn(items, "European Capitals.mcv");
+    frmDesign& designer = fixture.designer;
+    designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(0);
+    if (argc > 1 && QString(argv[1]) == "edit")
+        designer.findChild<QPushButton*>("cmdEdit")->click();
+    return app.exec();
+}

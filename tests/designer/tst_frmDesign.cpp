@@ -1,0 +1,362 @@
+// The Designer Page through its controls: adding with its checks, editing and its prompts,
+// confirming, deleting, saving and reopening, Save As, and the way out.
+#include "CLabel.h"
+#include "DesignerFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+QList<QuizItem> FiveItems() {
+    QList<QuizItem> items;
+    for (int n = 1; n <= 5; ++n)
+        items.append(MakeItem(QString("Question %1").arg(n), {"a", "b", "c", "d"}, qint16(1 + n % 4),
+                              QString("Review %1").arg(n)));
+    return items;
+}
+} // namespace
+
+class tst_frmDesign : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DesignerFixture> f;
+
+    template <typename T> T* Child(const QString& name) { return f->designer.findChild<T*>(name); }
+    QListWidget* List() { return Child<QListWidget>("lstQuestion"); }
+    QPushButton* Button(const QString& name) { return Child<QPushButton>(name); }
+    QAction* Menu(const QString& name) { return Child<QAction>(name); }
+    void Click(const QString& button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+    void ClickOrb(int orb) {
+        QTest::mouseClick(Child<QLabel>(QString("imgChoiceOrbs%1").arg(orb)), Qt::LeftButton);
+    }
+    void Type(const QString& field, const QString& text) {
+        if (auto* line = Child<QLineEdit>(field)) {
+            line->setText(text);
+            return;
+        }
+        Child<QPlainTextEdit>(field)->setPlainText(text);
+    }
+    void FillNewItem(const QString& question, int correct) {
+        Type("txtQuestion", question);
+        for (int i = 1; i <= 4; ++i)
+            Type(QString("txtAns%1").arg(i), QString("choice %1").arg(i));
+        if (correct > 0)
+            ClickOrb(correct);
+    }
+    QStringList Entries() {
+        QStringList texts;
+        for (int row = 0; row < List()->count(); ++row)
+            texts.append(List()->item(row)->text());
+        return texts;
+    }
+    ScriptedMessages& Messages() { return f->fakes.messages; }
+    void Answer(std::initializer_list<MsgResult> answers) {
+        Messages().answers.clear();
+        for (MsgResult answer : answers)
+            Messages().answers.enqueue(answer);
+    }
+    QuizDatabase& Database() { return f->fakes.program.database(); }
+
+private slots:
+    void init() {
+        f = std::make_unique<DesignerFixture>();
+        f->fakes.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
+    }
+    void cleanup() {
+        f->fakes.program.flags().Quitting = true;
+        f.reset();
+    }
+
+    void opensInViewModeOnTheFirstItem() {
+        f->OpenOn(FiveItems());
+        QCOMPARE(List()->count(), 5);
+        QCOMPARE(List()->currentRow(), 0);
+        QCOMPARE(Child<QLabel>("lblQNum")->text(), "Question &List (5):");
+        QVERIFY(!Child<QPlainTextEdit>("txtQuestion")->isVisible());
+        QVERIFY(Child<QLineEdit>("txtAns1")->isReadOnly());
+        QVERIFY(Button("cmdEdit")->isEnabled());
+        QVERIFY(!Menu("mnuSave")->isEnabled());
+        QVERIFY(Menu("mnuStartQuiz")->isEnabled());
+        QCOMPARE(f->designer.cIndex, 2);
+        QVERIFY(Messages().shown.isEmpty());
+    }
+
+    // Each of Add to List's checks in turn, then the item going in.
+    void addToListChecksInOrder() {
+        f->OpenNew();
+        QVERIFY(List()->count() == 0);
+        Click("cmdAdd");
+        QCOMPARE(Button("cmdAdd")->text(), "Add t&o List");
+        QCOMPARE(Button("cmdEdit")->text(), "&Cancel Adding");
+        Type("txtQuestion", "   ");
+        Click("cmdAdd");
+        Type("txtQuestion", "What is 2+2?");
+        Type("txtAns1", "3");
+        Type("txtAns2", "4");
+        Type("txtAns3", "5");
+        Type("txtAns4", "<static>");
+        Click("cmdAdd");
+        Type("txtAns4", "22");
+        ClickOrb(2);
+        ClickOrb(2); // lit and put out again
+        Click("cmdAdd");
+        QCOMPARE(Messages().texts(),
+                 QStringList({"Question text cannot be empty.",
+                              "One or more answer field is empty. You need to get all four of them filled.",
+                              "You haven't specified the Correct Answer for the question."}));
+        QCOMPARE(Messages().shown[1].title, "Designer Page");
+        QCOMPARE(Messages().shown[2].title, "Design Form");
+        QCOMPARE(List()->count(), 0);
+
+        ClickOrb(2);
+        Click("cmdAdd");
+        QCOMPARE(Entries(), QStringList({"What is 2+2?"}));
+        QCOMPARE(Database().ItemCount(), 1); // the empty database's blank item was taken over
+        QCOMPARE(Database().Item(1).CorrectChoice, 2);
+        QCOMPARE(Button("cmdAdd")->text(), "&New Question");
+        QVERIFY(Menu("mnuSave")->isEnabled());
+        QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
+        QVERIFY(f->fakes.program.flags().DatabaseDirty);
+
+        // The same question in other letters is refused, and the list shows the existing entry.
+        Click("cmdAdd");
+        FillNewItem("WHAT IS 2+2?", 1);
+        Click("cmdAdd");
+        QCOMPARE(Messages().texts().last(), "Such entry already exists.");
+        QCOMPARE(List()->count(), 1);
+        QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "What is 2+2?");
+        QCOMPARE(Button("cmdAdd")->text(), "&New Question");
+    }
+
+    void editPromptsAndConfirm() {
+        f->OpenOn(FiveItems());
+        List()->setCurrentRow(1);
+        Click("cmdEdit");
+        QCOMPARE(Button("cmdEdit")->text(), "&Cancel Editing");
+        QVERIFY(Button("cmdConfirmChanges")->isEnabled());
+        QCOMPARE(Child<QPlainTextEdit>("txtQuestion")->toPlainText(), "Question 2");
+
+        // Unchanged fields: another entry leaves edit mode without a question.
+        List()->setCurrentRow(2);
+        QVERIFY(Messages().shown.isEmpty());
+        QCOMPARE(Button("cmdEdit")->text(), "&Edit Question");
+
+        Click("cmdEdit");
+        Type("txtQuestion", "Question three,\nedited");
+        Answer({MsgResult::No});
+        List()->setCurrentRow(4);
+        QCOMPARE(Messages().texts(), QStringList({"Cancel editting?"}));
+        QCOMPARE(List()->currentRow(), 2); // No keeps the edited entry and the fields
+        QCOMPARE(Child<QPlainTextEdit>("txtQuestion")->toPlainText(), "Question three,\nedited");
+
+        ClickOrb(1);
+        Click("cmdConfirmChanges");
+        QCOMPARE(List()->item(2)->text(), "Question three,|edited");
+        QCOMPARE(Database().Item(3).QuestionText, "Question three,\r\nedited");
+        QCOMPARE(Database().Item(3).CorrectChoice, 1);
+        QCOMPARE(Database().Item(3).ReviewsText, "Review 3");
+        QCOMPARE(Button("cmdEdit")->text(), "&Edit Question");
+        QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
+
+        // Cancel puts the item back as it is stored.
+        Click("cmdEdit");
+        Type("txtAns1", "changed");
+        Click("cmdEdit");
+        QCOMPARE(Child<QLineEdit>("txtAns1")->text(), "a");
+        QCOMPARE(Database().Item(3).Choices[0], "a");
+    }
+
+    void answerDPreviewAndNumberingTags() {
+        f->OpenOn({MakeItem("Which?", {"x", "y", "z", "<static>Both <ans=1> and <ans=3>"}, 4)});
+        QCOMPARE(Child<QLineEdit>("txtAns4")->text(), "Both A and C");
+        Click("cmdEdit");
+        QCOMPARE(Child<QLineEdit>("txtAns4")->text(), "<static>Both <ans=1> and <ans=3>");
+        Type("txtAns4", "<static>Both <ans=5> and <ANS=2>");
+        Click("cmdConfirmChanges");
+        QCOMPARE(Messages().texts(), QStringList({"Wrong numbering tag.\r\nValid numbers are 1 to 4 only."}));
+        QCOMPARE(Messages().shown[0].title, "Edit");
+        QCOMPARE(Child<QLineEdit>("txtAns4")->selectedText(), "5");
+        QCOMPARE(Database().Item(1).Choices[3], "<static>Both <ans=1> and <ans=3>");
+    }
+
+    void deleteMovesTheLastItemIntoTheGap() {
+        f->OpenOn(FiveItems());
+        List()->setCurrentRow(1);
+        Click("cmdDelete");
+        QCOMPARE(Entries(), QStringList({"Question 1", "Question 3", "Question 4", "Question 5"}));
+        QCOMPARE(Database().ItemCount(), 4);
+        QCOMPARE(Database().Item(2).QuestionText, "Question 5");
+        QCOMPARE(List()->currentRow(), 0);
+        // Every entry still opens its own item.
+        for (int row = 0; row < List()->count(); ++row) {
+            List()->setCurrentRow(row);
+            QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), List()->item(row)->text());
+        }
+        QCOMPARE(Child<QLabel>("lblQNum")->text(), "Question &List (4):");
+        QVERIFY(Messages().shown.isEmpty()); // ConfirmDelete is off by default
+    }
+
+    void deleteWithConfirmationAndSeveralSelected() {
+        f->fakes.program.settings().ConfirmDelete = 1;
+        f->OpenOn(FiveItems());
+        List()->item(1)->setSelected(true);
+        List()->item(3)->setSelected(true);
+        QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "(<b><i>3 items selected</i></b>)");
+        QVERIFY(!Button("cmdEdit")->isEnabled());
+        Answer({MsgResult::No, MsgResult::Yes});
+        Click("cmdDelete");
+        QCOMPARE(List()->count(), 5);
+        Click("cmdDelete");
+        QCOMPARE(Messages().texts(), QStringList({"Delete 3 items?", "Delete 3 items?"}));
+        QCOMPARE(Entries(), QStringList({"Question 3", "Question 5"}));
+        for (int row = 0; row < List()->count(); ++row)
+            QCOMPARE(Database().Item(f->designer.Session().List().Entry(row).itemIndex).QuestionText,
+                     List()->item(row)->text());
+    }
+
+    void deletingTheOnlyItemEmptiesEverything() {
+        f->OpenOn({MakeItem("Only", {"a", "b", "c", "d"}, 1, "notes")});
+        Click("cmdDelete");
+        QCOMPARE(List()->count(), 0);
+        QCOMPARE(Database().ItemCount(), 1);
+        QVERIFY(Database().Item(1).QuestionText.isEmpty());
+        QCOMPARE(Child<QLabel>("lblQNum")->text(), "Question &List (0):");
+        QVERIFY(!Menu("mnuSave")->isEnabled());
+        QVERIFY(!Button("cmdDelete")->isEnabled());
+        QVERIFY(Child<QLineEdit>("txtAns1")->text().isEmpty());
+        QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "-");
+    }
+
+    void saveAndReopen() {
+        f->OpenOn(FiveItems());
+        Click("cmdAdd");
+        FillNewItem("Question 6", 3);
+        Type("txtReviews", "line one\nline two");
+        Click("cmdAdd");
+        Menu("mnuSave")->trigger();
+        QVERIFY(!Menu("mnuSave")->isEnabled());
+        QCOMPARE(Menu("mnuSave")->text(), "&Save Database");
+        QVERIFY(!f->fakes.program.flags().DatabaseDirty);
+
+        QuizDatabase reread;
+        reread.Path = Database().Path;
+        QVERIFY(LoadDatabase(reread, Messages()));
+        QCOMPARE(reread.ItemCount(), 6);
+        QCOMPARE(reread.Item(6).ReviewsText, "line one\r\nline two");
+        QCOMPARE(reread.Item(6).CorrectChoice, 3);
+
+        f->designer.close();
+        Database() = QuizDatabase{};
+        Database().Path = reread.Path;
+        QVERIFY(LoadDatabase(Database(), Messages()));
+        f->designer.Load(DesignerEntry::EditDatabase);
+        QCOMPARE(List()->count(), 6);
+        QCOMPARE(List()->item(5)->text(), "Question 6");
+    }
+
+    void saveOfAnEmptiedDatabaseDeletesItsFile() {
+        f->OpenOn({MakeItem("Only", {"a", "b", "c", "d"}, 1)});
+        Click("cmdDelete");
+        Answer({MsgResult::Cancel, MsgResult::OK});
+        QVERIFY(!f->designer.mnuSave_Click());
+        QVERIFY(QFile::exists(Database().Path));
+        QVERIFY(f->designer.mnuSave_Click());
+        QVERIFY(!QFile::exists(Database().Path));
+        QCOMPARE(Messages().texts(), QStringList({"Delete database?", "Delete database?"}));
+        QVERIFY(f->designer.isVisible());
+    }
+
+    void saveAsWithAnExistingName() {
+        SaveDatabase(
+            [&] {
+                QuizDatabase other = SampleDatabase(f->DatabasePath("taken.mcv"));
+                return other;
+            }(),
+            Messages());
+        const QByteArray before = ReadBytes(f->DatabasePath("taken.mcv"));
+        f->OpenNew();
+        Click("cmdAdd");
+        FillNewItem("New question", 1);
+        Click("cmdAdd");
+        Answer({MsgResult::No});
+        Messages().onModal = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("txtFilename")->setText("taken");
+            dialog.findChild<QPushButton*>("cmdAction")->click();
+            return 0;
+        };
+        Menu("mnuSaveAs")->trigger();
+        QCOMPARE(ReadBytes(f->DatabasePath("taken.mcv")), before);
+        QVERIFY(Menu("mnuSave")->isEnabled());
+        QVERIFY(Database().Path.isEmpty());
+
+        Answer({MsgResult::Yes});
+        Menu("mnuSaveAs")->trigger();
+        QCOMPARE(Database().Path, f->DatabasePath("taken.mcv"));
+        QVERIFY(!Menu("mnuSave")->isEnabled());
+        QVERIFY(Menu("mnuProperties")->isEnabled());
+        QuizDatabase reread;
+        reread.Path = Database().Path;
+        QVERIFY(LoadDatabase(reread, Messages()));
+        QCOMPARE(reread.ItemCount(), 1);
+        QCOMPARE(reread.Item(1).QuestionText, "New question");
+    }
+
+    void saveAsOnAnEmptyListSavesNothing() {
+        f->OpenNew();
+        Menu("mnuSaveAs")->trigger();
+        QCOMPARE(Messages().texts(), QStringList({"Nothing to save."}));
+        QVERIFY(Messages().modals.isEmpty());
+        QVERIFY(!Menu("mnuProperties")->isEnabled());
+    }
+
+    void closingAsksToSaveAndGoesBack() {
+        f->OpenOn(FiveItems());
+        List()->setCurrentRow(0);
+        Click("cmdDelete");
+        Answer({MsgResult::Yes});
+        f->designer.close();
+        QCOMPARE(
+            Messages().texts().last(),
+            "You haven't saved the changes made to the current database. \r\nSave it now before exitting?");
+        QVERIFY(!f->designer.isVisible());
+        QCOMPARE(f->windows.mainMenuShown, 1);
+        QVERIFY(!f->fakes.program.flags().DatabaseDirty);
+        QuizDatabase reread;
+        reread.Path = Database().Path;
+        QVERIFY(LoadDatabase(reread, Messages()));
+        QCOMPARE(reread.ItemCount(), 4);
+    }
+
+    void firstRunWelcomeAndItsMark() {
+        f->fakes.program.flags().FirstRun = true;
+        f->OpenNew();
+        QCOMPARE(Messages().shown.value(0).title, "Designer Page - Welcome");
+        QCOMPARE(
+            Messages().shown.value(1).text,
+            "You access the Beginner's Tutorial anytime by clicking on the menu Help > Beginner's Tutorial.");
+        Answer({MsgResult::No});
+        f->designer.close();
+        QCOMPARE(f->fakes.store.Get(ApplicationName, MiscSection, "IsFirstTime", {}), "0");
+        QVERIFY(!f->fakes.program.flags().FirstRun);
+    }
+
+    void selectAllAndInvert() {
+        f->OpenOn(FiveItems());
+        List()->setFocus();
+        Menu("mnuSelection1")->trigger();
+        QCOMPARE(List()->selectedItems().size(), 5);
+        QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "(<b><i>5 items selected</i></b>)");
+        List()->setCurrentRow(2);
+        Menu("mnuSelection2")->trigger();
+        QCOMPARE(List()->selectedItems().size(), 4);
+        QVERIFY(!List()->item(2)->isSelected());
+    }
+};
+
+QTEST_MAIN(tst_frmDesign)
+#include "tst_frmDesign.moc"
