@@ -9,8 +9,11 @@
 #include "Program.h"
 #include "SettingsStore.h"
 #include "frmAbout.h"
+#include "frmConfigs.h"
+#include "frmLogin.h"
 #include "frmMain.h"
 #include "frmManageDB.h"
+#include "frmProperties.h"
 #include "frmTip.h"
 
 #include <QCloseEvent>
@@ -37,10 +40,9 @@ void frmDesign::ConnectFileCommands() {
     connect(m.mnuOpen, &QAction::triggered, this, &frmDesign::mnuOpen_Click);
     connect(m.mnuSave, &QAction::triggered, this, &frmDesign::mnuSave_Click);
     connect(m.mnuSaveAs, &QAction::triggered, this, &frmDesign::SaveAs);
-    connect(m.mnuProperties, &QAction::triggered, this, [this] {
-        if (!m_program.database().Path.isEmpty())
-            TellNotBuiltYet("Properties");
-    });
+    connect(m.mnuProperties, &QAction::triggered, this,
+            [this] { frmProperties(m_program, m_windows.Login().ForgotPass(), this).ShowModal(); });
+    connect(m.mnuSettings, &QAction::triggered, this, [this] { frmConfigs(m_program, this).ShowModal(); });
     connect(m.mnuLogout, &QAction::triggered, this, &frmDesign::Logout);
     connect(m.mnuClose, &QAction::triggered, this, &QWidget::close);
     connect(m.mnuStartQuiz, &QAction::triggered, this, &frmDesign::StartThisQuiz);
