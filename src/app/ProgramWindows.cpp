@@ -34,9 +34,20 @@ frmMain& ProgramWindows::QuizScreen() {
     frmMain& quiz = *m_quizScreen;
     m_program.RegisterWindow(quiz);
     // The menu comes back loaded anew, so its list and panel show the folder as it is now.
-    QObject::connect(&quiz, &frmMain::MainMenuRequested, &quiz, [this] { MainMenu().Load(); });
-    QObject::connect(&quiz, &frmMain::DesignerRequested, &quiz,
-                     [this] { ShowDesigner(DesignerEntry::EditDatabase); });
+    QObject::connect(&quiz, &frmMain::MainMenuRequested, &quiz, [this] {
+        // A tested item's way home closes the Designer behind it too.
+        if (m_program.flags().TestingItem && m_designer)
+            m_designer->close();
+        MainMenu().Load();
+    });
+    // After Test Selected Item the Designer comes back as it was; otherwise it opens on the run's
+    // database.
+    QObject::connect(&quiz, &frmMain::DesignerRequested, &quiz, [this] {
+        if (m_program.flags().TestingItem)
+            Designer().ReturnFromTest();
+        else
+            ShowDesigner(DesignerEntry::EditDatabase);
+    });
     quiz.LoginRequested = [this] {
         return Login().Ask(LoginCaller::QuizScreen, TrimField(m_program.database().Header.Password.Raw()));
     };

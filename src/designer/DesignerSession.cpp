@@ -18,10 +18,20 @@ DesignerSession::DesignerSession(QuizDatabase& database, Messages& messages, con
                                  bool& databaseDirty)
     : m_database(database), m_messages(messages), m_settings(settings), m_databaseDirty(databaseDirty) {}
 
-void DesignerSession::MarkChanged() {
+void DesignerSession::MarkChanged(bool starred) {
     m_databaseDirty = true;
     m_saveEnabled = true;
-    m_saveStarred = true;
+    m_saveStarred = m_saveStarred || starred;
+}
+
+PasteOutcome DesignerSession::Paste(const QString& clipboardText) {
+    PasteOutcome outcome = PasteItems(clipboardText, m_database, m_list);
+    if (outcome.status == PasteStatus::Pasted) {
+        // An empty list was in view mode with nothing to delete; its new entries can be.
+        m_modes.ToggleEditMode(m_modes.EditMode(), true);
+        MarkChanged();
+    }
+    return outcome;
 }
 
 void DesignerSession::MarkSaved() {

@@ -5,6 +5,7 @@
 
 #include "DesignerModes.h"
 #include "ItemChecks.h"
+#include "ItemClipboard.h"
 #include "ItemFields.h"
 #include "QuestionList.h"
 #include "QuizDatabase.h"
@@ -69,13 +70,16 @@ public:
     CommandOutcome EditClicked(const ListSelection& selection, EditFields& fields);
     CommandOutcome ConfirmChanges(const EditFields& fields, int currentRow);
     CommandOutcome Delete(const ListSelection& selection, bool tutorialActive);
+    // Paste from Clipboard: adds the items of the clipboard text, whole or not at all.
+    PasteOutcome Paste(const QString& clipboardText);
 
     // The question before the window closes: saving unsaved changes, or, while the tutorial runs,
     // quitting it, which discards the tutorial's items.
     ClosingStep AskBeforeClosing(bool tutorialActive);
 
-    // Every change to the items: DatabaseDirty, and "&Save Database*" enabled.
-    void MarkChanged();
+    // Every change to the items: DatabaseDirty and Save enabled; captioned "&Save Database*"
+    // when starred.
+    void MarkChanged(bool starred = true);
     // The database is on disk as it is in memory: "&Save Database" disabled, DatabaseDirty off.
     void MarkSaved();
 

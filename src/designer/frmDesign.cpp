@@ -4,8 +4,10 @@
 #include "DesignerWindows.h"
 #include "Helpers.h"
 #include "Program.h"
+#include "QuestionTypeSwitch.h"
 #include "Tips.h"
 #include "WidgetHelpers.h"
+#include "clsPalette.h"
 #include "frmMain.h"
 #include "frmMainPictures.h"
 #include "frmTip.h"
@@ -43,6 +45,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     m_c.lstQuestion->viewport()->installEventFilter(this);
     ConnectItemCommands();
     ConnectFileCommands();
+    ConnectTools();
     ToggleOrb(0, 0);
     ToggleEditMode(false);
 }
@@ -114,8 +117,10 @@ void frmDesign::MirrorMode() {
     m_c.shpQBorder->setVisible(!editMode);
     for (QWidget* part : {static_cast<QWidget*>(m_c.txtQuestion), static_cast<QWidget*>(m_c.txtReviews),
                           static_cast<QWidget*>(m_c.lblQCharCount), static_cast<QWidget*>(m_c.lblCharCount),
-                          m_c.questionTools, m_c.reviewTools})
+                          m_c.questionTools, m_c.reviewTools, m_c.answerTools})
         part->setVisible(editMode);
+    if (!editMode)
+        m_palette->Hide();
     for (QLineEdit* field : m_c.txtAns) {
         field->setReadOnly(!editMode);
         field->setFrame(editMode || entries);
@@ -126,7 +131,7 @@ void frmDesign::MirrorMode() {
         if (modes.Kind() == EditKind::Editing)
             m_c.txtAns[3]->setText(modes.Commands().rawAnswerD ? item.Choices[3]
                                                                : TrimBlanks(RenderChoiceD(item.Choices[3])));
-        m_trueFalse = item.QuestionMode == 1;
+        m_c.picQModeHolder->SetTrueFalse(item.QuestionMode == 1);
     }
     MirrorCommands();
     if (editMode && m_c.txtQuestion->isEnabled())
@@ -194,6 +199,13 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
     }
+    const bool inQuestion = watched == m_c.txtQuestion->viewport();
+    if (type == QEvent::MouseButtonPress && (inQuestion || watched == m_c.txtReviews->viewport()))
+        m_palette->Hide();
+    if (type == QEvent::MouseButtonRelease && inQuestion)
+        QuestionClicked();
+    if (type == QEvent::FocusOut && watched == m_c.txtReviews)
+        m_palette->Hide();
     if (type == QEvent::MouseMove && watched == m_c.lstQuestion->viewport())
         ShowListHoverTip(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (type == QEvent::KeyPress) {
@@ -202,6 +214,14 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
             cmdDelete_Click();
             return true;
         }
+        if (watched == m_c.lstQuestion && key.modifiers() == Qt::ControlModifier &&
+            (key.key() == Qt::Key_C || key.key() == Qt::Key_V)) {
+            key.key() == Qt::Key_C ? CopyItems() : PasteItems();
+            return true;
+        }
+        for (QPlainTextEdit* field : {m_c.txtQuestion, m_c.txtReviews})
+            if (watched == field && TextFieldKey(*field, key))
+                return true;
         for (int field = 0; field < 4; ++field)
             if (watched == m_c.txtAns[field] && AnswerFieldKey(field, key))
                 return true;

@@ -11,9 +11,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class DesignerWindows;
+class QPlainTextEdit;
+class clsPalette;
+struct FieldText;
 class Program;
 class QListWidget;
 
@@ -57,6 +61,9 @@ public:
     void DatabaseSaved() override;
     void DatabaseOpened() override;
 
+    // The quiz screen closed after Test Selected Item: the Designer shows again as it was.
+    void ReturnFromTest();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +97,23 @@ private:
     bool AnswerFieldKey(int field, const QKeyEvent& key);
     void ShowCharCounts();
 
+    // Formatting, answer-choice tools, copy and paste, Test Selected Item (frmDesignTools.cpp)
+    void ConnectTools();
+    QPlainTextEdit* LastFocusedField() const;
+    void FormatField(QPlainTextEdit& field, const std::function<FieldText(const FieldText&)>& change);
+    void FormatButton(QPlainTextEdit& field, int button);
+    void OpenPalette(QPlainTextEdit& field, const QPushButton& button);
+    bool TextFieldKey(QPlainTextEdit& field, const QKeyEvent& key);
+    void QuestionTypeChanged(bool trueFalse);
+    // A click in the question field of a True/False item picks up its "[ans]" whole.
+    void QuestionClicked();
+    void ShuffleSelectedItem();
+    void ShuffleAllItems();
+    void ChangeAnswerD(const std::function<FieldText(const FieldText&)>& change);
+    void CopyItems();
+    void PasteItems();
+    void TestSelectedItem();
+
     // File commands and the way in and out (frmDesignFile.cpp)
     void ConnectFileCommands();
     void mnuOpen_Click();
@@ -109,7 +133,7 @@ private:
     std::unique_ptr<DesignerSession> m_session;
     ReviewPager m_pager;
     DesignerControls m_c;
-    bool m_trueFalse = false; // the question-type switch
+    clsPalette* m_palette = nullptr;
     // The window this one was opened over; it comes back when the Designer closes.
     QPointer<QWidget> m_cameFrom;
 };

@@ -1,8 +1,11 @@
 #include "frmDesignControls.h"
 
 #include "CLabel.h"
+#include "ChoiceTools.h"
 #include "ColorCodes.h"
+#include "ColorPalette.h"
 #include "ItemFields.h"
+#include "QuestionTypeSwitch.h"
 
 #include <QAction>
 #include <QFrame>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +61,34 @@ QPlainTextEdit* MakeTextField(const QString& name, QWidget* parent) {
     field->setTabChangesFocus(true);
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return field;
+}
+
+const QString FormatTooltips[5] = {" Bold-face selected text ", " Italicized selected text ",
+                                   " Underline selected text ", " Set color tag for selected text ",
+                                   " Clear selected (or all if not selected) text formating "};
+const QString FormatPictures[5] = {"format_bold", "format_italic", "format_underline", "format_color",
+                                   "format_clear"};
+
+QPushButton* MakeToolButton(const QString& name, const QString& picture, const QString& tooltip,
+                            QWidget* parent) {
+    auto* button = Named(new QPushButton(parent), name);
+    button->setIcon(QIcon(":/designer/tools/" + picture + ".svg"));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(24, 22);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(tooltip);
+    return button;
+}
+
+// The five formatting buttons of a field, named after it ("cmdQFormats1"...).
+void AddFormatButtons(std::array<QPushButton*, 5>& buttons, const QString& name, QWidget* bar,
+                      QHBoxLayout* row) {
+    for (int i = 0; i < 5; ++i) {
+        buttons[i] = MakeToolButton(name + QString::number(i + 1), FormatPictures[i], FormatTooltips[i], bar);
+        row->addWidget(buttons[i]);
+    }
 }
 
 QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
@@ -170,7 +202,11 @@ QWidget* BuildQuestionArea(DesignerControls& c, QWidget* parent) {
     c.questionTools = Named(new QWidget(area), "questionTools");
     auto* tools = new QHBoxLayout(c.questionTools);
     tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(1);
+    AddFormatButtons(c.cmdQFormats, "cmdQFormats", c.questionTools, tools);
     tools->addStretch(1);
+    c.picQModeHolder = new QuestionTypeSwitch(c.questionTools);
+    tools->addWidget(c.picQModeHolder);
     layout->addWidget(c.questionTools);
 
     c.txtQuestion = MakeTextField("txtQuestion", area);
@@ -204,7 +240,30 @@ QWidget* BuildAnswerArea(DesignerControls& c, QWidget* parent) {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     c.lblA_Title = MakeTitle("lblA_Title", "&Answers", area);
-    grid->addWidget(c.lblA_Title, 0, 0, 1, 3);
+    c.answerTools = Named(new QWidget(area), "answerTools");
+    auto* tools = new QHBoxLayout(c.answerTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(1);
+    const QString pictures[3] = {"tool_shuffle", "tool_static", "tool_alphabets"};
+    const QString tooltips[3] = {" Shuffle Answer Choices slots for selected item ",
+                                 " Make <static> item (applies on Choice D only)  ",
+                                 " Insert <ans=#> (alphabets) tag "};
+    for (int i = 0; i < 3; ++i) {
+        c.cmdToobarButtons[i] = MakeToolButton("cmdToobarButtons" + QString::number(i + 1), pictures[i],
+                                               tooltips[i], c.answerTools);
+        tools->addWidget(c.cmdToobarButtons[i]);
+    }
+    c.mnuInsertAlphabets = new QMenu("Insert Alphabets", area);
+    c.mnuInsertAlphabets->setObjectName("mnuInsertAlphabets");
+    for (int n = 1; n <= 4; ++n)
+        AddItem(c.mnuInsertAlphabets, "mnuInsertAlphabets" + QString::number(n), NumberingTagMenuCaption(n));
+    c.mnuInsertAlphabets->addSeparator();
+    c.mnuAlphaHelp = AddItem(c.mnuInsertAlphabets, "mnuAlphaHelp", "Help");
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(c.lblA_Title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(c.answerTools);
+    grid->addLayout(titleRow, 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i) {
         const QString number = QString::number(i + 1);
         c.lblAnsLabels[i] = Named(new QLabel(AnswerLetters[i], area), "lblAnsLabels" + number);
@@ -236,6 +295,15 @@ QWidget* BuildReviewArea(DesignerControls& c, QWidget* parent) {
     c.reviewTools = Named(new QWidget(area), "reviewTools");
     auto* tools = new QHBoxLayout(c.reviewTools);
     tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(1);
+    AddFormatButtons(c.cmdRevFormats, "cmdRevFormats", c.reviewTools, tools);
+    c.cmdToobarButtons[3] =
+        MakeToolButton("cmdToobarButtons4", "tool_header", " Insert <header> tag ", c.reviewTools);
+    c.cmdToobarButtons[4] = MakeToolButton("cmdToobarButtons5", "tool_separator",
+                                           " Insert <separator> tag (split pages) ", c.reviewTools);
+    tools->addSpacing(8);
+    tools->addWidget(c.cmdToobarButtons[3]);
+    tools->addWidget(c.cmdToobarButtons[4]);
     tools->addStretch(1);
     layout->addWidget(c.reviewTools);
 
@@ -306,5 +374,8 @@ DesignerControls BuildDesignerControls(QMainWindow& window) {
     right->addWidget(BuildCommandRow(c, central));
     columns->addLayout(right, 1);
     window.setCentralWidget(central);
+    c.picPalette = Named(new QWidget(central), "picPalette");
+    c.picPalette->setFixedSize(PaletteWidth, PaletteHeight);
+    c.picPalette->hide();
     return c;
 }

@@ -15,6 +15,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class QuestionTypeSwitch;
 
 struct DesignerMenus {
     QAction* mnuOpen = nullptr;
@@ -57,19 +58,29 @@ struct DesignerControls {
     QFrame* shpQBorder = nullptr;
     CLabel* lblQuestion = nullptr;
     QPushButton* cmdTestItem = nullptr;
-    // Where the formatting toolbar and the question-type switch sit in edit mode.
+    // The formatting toolbar and the question-type switch, shown in edit mode.
     QWidget* questionTools = nullptr;
+    std::array<QPushButton*, 5> cmdQFormats{}; // bold, italic, underline, colour, clear
+    QuestionTypeSwitch* picQModeHolder = nullptr;
 
     QLabel* lblA_Title = nullptr;
     std::array<QLabel*, 4> lblAnsLabels{};
     std::array<QLineEdit*, 4> txtAns{};
     std::array<QLabel*, 4> imgChoiceOrbs{};
+    // Answer tools and review tools: shuffle, static, numbering tag, header, separator.
+    QWidget* answerTools = nullptr;
+    std::array<QPushButton*, 5> cmdToobarButtons{};
+    QMenu* mnuInsertAlphabets = nullptr;
+    QAction* mnuAlphaHelp = nullptr;
 
     QLabel* lblR_Title = nullptr;
     QLabel* lblCharCount = nullptr;
     QPlainTextEdit* txtReviews = nullptr;
-    // Where the reviews' formatting toolbar sits in edit mode.
+    // The reviews' formatting toolbar with the header and separator buttons, shown in edit mode.
     QWidget* reviewTools = nullptr;
+    std::array<QPushButton*, 5> cmdRevFormats{};
+    // The colour palette, hidden until a colour button opens it.
+    QWidget* picPalette = nullptr;
     QWidget* picViewMode = nullptr;
     QLabel* lblRevTitle = nullptr;
     CLabel* lblReviews = nullptr;

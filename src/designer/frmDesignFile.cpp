@@ -58,18 +58,11 @@ void frmDesign::ConnectFileCommands() {
         else
             TellNotBuiltYet("Text Editor");
     });
-    const std::pair<QAction*, QString> later[] = {{m.mnuSettings, "Configurations"},
-                                                  {m.mnuFind, "Find and Count"},
+    const std::pair<QAction*, QString> later[] = {{m.mnuFind, "Find and Count"},
                                                   {m.mnuQuizGenerator, "Quiz Generator"},
-                                                  {m.mnuCopy, "Copy"},
-                                                  {m.mnuPaste, "Paste"},
-                                                  {m.mnuShuffleSelected, "Shuffle Answer Choices"},
-                                                  {m.mnuShuffleAll, "Shuffle Answer Choices"},
-                                                  {m.mnuTestItem, "Test Selected Item"},
                                                   {m.mnuTutorial, "Beginner's Tutorial"}};
     for (const auto& [action, title] : later)
         connect(action, &QAction::triggered, this, [this, title] { TellNotBuiltYet(title); });
-    connect(m_c.cmdTestItem, &QPushButton::clicked, m.mnuTestItem, &QAction::trigger);
 }
 
 void frmDesign::TellNotBuiltYet(const QString& title) {

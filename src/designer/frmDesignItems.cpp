@@ -7,6 +7,8 @@
 #include "ItemContentTags.h"
 #include "Messages.h"
 #include "Program.h"
+#include "QuestionTypeSwitch.h"
+#include "TextFormat.h"
 #include "WidgetHelpers.h"
 #include "frmMainPictures.h"
 
@@ -55,9 +57,6 @@ void KeepWithinLimit(QPlainTextEdit& field, int limit) {
     field.setTextCursor(cursor);
 }
 
-QString CharCountText(const QPlainTextEdit& field) {
-    return QStringLiteral("(Chars: %1)").arg(WithCrLf(field.toPlainText()).size());
-}
 } // namespace
 
 void frmDesign::ConnectItemCommands() {
@@ -87,7 +86,7 @@ void frmDesign::ConnectItemCommands() {
 EditFields frmDesign::FieldsOnShow() const {
     EditFields fields;
     fields.question = WithCrLf(m_c.txtQuestion->toPlainText());
-    fields.trueFalse = m_trueFalse;
+    fields.trueFalse = m_c.picQModeHolder->TrueFalse();
     for (int i = 0; i < 4; ++i)
         fields.answers[i] = m_c.txtAns[i]->text();
     fields.cIndex = cIndex;
@@ -100,7 +99,7 @@ void frmDesign::PutFields(const EditFields& fields) {
     m_c.txtReviews->setPlainText(WithLf(fields.reviews));
     for (int i = 0; i < 4; ++i)
         m_c.txtAns[i]->setText(fields.answers[i]);
-    m_trueFalse = fields.trueFalse;
+    m_c.picQModeHolder->SetTrueFalse(fields.trueFalse);
     cIndex = fields.cIndex;
     ToggleOrb(cIndex, 1);
 }
@@ -378,11 +377,23 @@ bool frmDesign::AnswerFieldKey(int field, const QKeyEvent& key) {
 void frmDesign::ChangeSelection(bool invert) {
     QWidget* focused = focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-        line->selectAll();
+        if (!invert) {
+            line->selectAll();
+            return;
+        }
+        const FieldText italic = MakeFormat(
+            {line->text(), line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart(),
+             int(line->selectedText().size())},
+            FormatKind::Italic);
+        line->setText(italic.text);
+        line->setSelection(italic.selStart, italic.selLength);
         return;
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
-        text->selectAll();
+        if (invert)
+            FormatField(*text, [](const FieldText& field) { return MakeFormat(field, FormatKind::Italic); });
+        else
+            text->selectAll();
         return;
     }
     QListWidget& list = *m_c.lstQuestion;
@@ -414,6 +425,6 @@ void frmDesign::ShowListHoverTip(const QPoint& position) {
 }
 
 void frmDesign::ShowCharCounts() {
-    m_c.lblQCharCount->setText(CharCountText(*m_c.txtQuestion));
-    m_c.lblCharCount->setText(CharCountText(*m_c.txtReviews));
+    m_c.lblQCharCount->setText(QuestionCounterText(WithCrLf(m_c.txtQuestion->toPlainText())));
+    m_c.lblCharCount->setText(ReviewsCounterText(WithCrLf(m_c.txtReviews->toPlainText())));
 }

@@ -161,6 +161,29 @@ private slots:
         QCOMPARE(quiz.Run().CurrentItem(), 2);
     }
 
+    void testedItemReturnsToTheDesigner() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        Registry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.CtrlHeld = [] { return true; };
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(1);
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        frmMain& quiz = registry.windows.QuizScreen();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QVERIFY(registry.program.flags().TestingItem);
+        QCOMPARE(quiz.Run().CurrentItem(), 2);
+
+        quiz.close();
+        QVERIFY(designer.isVisible() && !quiz.isVisible() && !menu.isVisible());
+        QVERIFY(!registry.program.flags().TestingItem);
+        QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->currentRow(), 1);
+        QVERIFY(registry.messages.texts().isEmpty());
+    }
+
     void windowsAreMadeOnceAndClosedTogether() {
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");

@@ -1,4 +1,5 @@
-// Shows the Designer Page in view mode, or with "edit" in edit mode, for a screenshot.
+// Shows the Designer Page in view mode, with "edit" in edit mode, or with "palette" in edit mode
+// with the colour palette open, for a screenshot.
 #include "DesignerFixture.h"
 
 #include <QApplication>
@@ -27,7 +28,11 @@ int main(int argc, char* argv[]) {
     fixture.OpenOn(items, "European Capitals.mcv");
     frmDesign& designer = fixture.designer;
     designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(0);
-    if (argc > 1 && QString(argv[1]) == "edit")
+    const QString state = argc > 1 ? argv[1] : "";
+    if (state == "edit" || state == "palette")
         designer.findChild<QPushButton*>("cmdEdit")->click();
+    if (state == "palette")
+        QTimer::singleShot(200, &designer,
+                           [&designer] { designer.findChild<QPushButton*>("cmdRevFormats4")->click(); });
     return app.exec();
 }

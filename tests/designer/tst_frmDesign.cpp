@@ -4,6 +4,8 @@
 #include "DesignerFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -343,6 +345,78 @@ private slots:
         f->designer.close();
         QCOMPARE(f->fakes.store.Get(ApplicationName, MiscSection, "IsFirstTime", {}), "0");
         QVERIFY(!f->fakes.program.flags().FirstRun);
+    }
+
+    void formattingButtonsAndKeys() {
+        f->OpenOn(FiveItems());
+        Click("cmdEdit");
+        auto* question = Child<QPlainTextEdit>("txtQuestion");
+        Type("txtQuestion", "Name the\ncapital");
+        QTextCursor cursor = question->textCursor();
+        cursor.setPosition(9);
+        cursor.setPosition(16, QTextCursor::KeepAnchor);
+        question->setTextCursor(cursor);
+        Click("cmdQFormats1");
+        QCOMPARE(question->toPlainText(), "Name the\n<b>capital</b>");
+        QCOMPARE(question->textCursor().selectedText(), "capital");
+        QTest::keyClick(question, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(question->toPlainText(), "Name the\n<b><i>capital</i></b>");
+        question->selectAll();
+        Click("cmdQFormats5");
+        QCOMPARE(question->toPlainText(), "Name the\ncapital");
+
+        auto* reviews = Child<QPlainTextEdit>("txtReviews");
+        reviews->setFocus();
+        reviews->moveCursor(QTextCursor::End);
+        Click("cmdToobarButtons5");
+        QCOMPARE(reviews->toPlainText(), "Review 1\n<separator>\n");
+        QCOMPARE(Child<QLabel>("lblCharCount")->isVisible(), true);
+    }
+
+    void copyAndPasteItems() {
+        f->OpenOn(FiveItems());
+        List()->item(0)->setSelected(true);
+        List()->item(2)->setSelected(true);
+        Menu("mnuCopy")->trigger();
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            "Question 1 || a || b || c || d || 2 || Review 1 || "));
+        QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(List()->count(), 7);
+        QCOMPARE(Database().ItemCount(), 7);
+        QCOMPARE(List()->selectedItems().size(), 2);
+        QCOMPARE(Database().Item(f->designer.Session().List().Entry(6).itemIndex).QuestionText, "Question 3");
+        QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
+
+        // Text that is not whole items adds nothing and leaves an empty clipboard.
+        QApplication::clipboard()->setText("one || two");
+        Menu("mnuPaste")->trigger();
+        QCOMPARE(List()->count(), 7);
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+    }
+
+    void shuffleAllKeepsTheCorrectChoices() {
+        QList<QuizItem> items;
+        for (int n = 1; n <= 5; ++n) {
+            const QString k = QString::number(n);
+            items.append(MakeItem("Question " + k, {"a" + k, "b" + k, "c" + k, "d" + k}, qint16(1 + n % 4)));
+        }
+        f->OpenOn(items);
+        f->fakes.random.sequence = {0.9, 0.1, 0.5, 0.3, 0.7, 0.2, 0.8, 0.4, 0.6, 0.05};
+        Answer({MsgResult::Yes});
+        Menu("mnuShuffleAll")->trigger();
+        QCOMPARE(Messages().texts().last(),
+                 "All answer choices have been shuffled,\r\nleaving the Correct Answer in place.");
+        QStringList moved;
+        for (int n = 1; n <= 5; ++n) {
+            const QuizItem& item = Database().Item(n);
+            QCOMPARE(item.Choices[item.CorrectChoice - 1], items[n - 1].Choices[item.CorrectChoice - 1]);
+            moved += QStringList(item.Choices.begin(), item.Choices.end());
+        }
+        QVERIFY(moved != QStringList({"a1", "b1", "c1", "d1", "a2", "b2", "c2", "d2", "a3", "b3",
+                                      "c3", "d3", "a4", "b4", "c4", "d4", "a5", "b5", "c5", "d5"}));
+        // The item on show shows its new choices.
+        QCOMPARE(Child<QLineEdit>("txtAns1")->text(), Database().Item(1).Choices[0]);
+        QVERIFY(Menu("mnuSave")->isEnabled());
     }
 
     void selectAllAndInvert() {
