@@ -26,12 +26,22 @@ void DesignerSession::MarkChanged(bool starred) {
 
 PasteOutcome DesignerSession::Paste(const QString& clipboardText) {
     PasteOutcome outcome = PasteItems(clipboardText, m_database, m_list);
-    if (outcome.status == PasteStatus::Pasted) {
-        // An empty list was in view mode with nothing to delete; its new entries can be.
-        m_modes.ToggleEditMode(m_modes.EditMode(), true);
-        MarkChanged();
-    }
+    if (outcome.status == PasteStatus::Pasted)
+        EntriesAdded();
     return outcome;
+}
+
+QList<int> DesignerSession::AddItems(const QList<QuizItem>& items) {
+    const QList<int> rows = AppendItems(items, m_database, m_list);
+    if (!rows.isEmpty())
+        EntriesAdded();
+    return rows;
+}
+
+void DesignerSession::EntriesAdded() {
+    // An empty list was in view mode with nothing to delete; its new entries can be.
+    m_modes.ToggleEditMode(m_modes.EditMode(), true);
+    MarkChanged();
 }
 
 void DesignerSession::MarkSaved() {

@@ -72,6 +72,8 @@ public:
     CommandOutcome Delete(const ListSelection& selection, bool tutorialActive);
     // Paste from Clipboard: adds the items of the clipboard text, whole or not at all.
     PasteOutcome Paste(const QString& clipboardText);
+    // Adds items made elsewhere (an import), as a paste does; returns their rows.
+    QList<int> AddItems(const QList<QuizItem>& items);
 
     // The question before the window closes: saving unsaved changes, or, while the tutorial runs,
     // quitting it, which discards the tutorial's items.
@@ -86,6 +88,8 @@ public:
     int lastItemClicked = -1;
 
 private:
+    // New entries were added at the end of the list.
+    void EntriesAdded();
     // The item opened by the entry; null for a row or item index out of range.
     const QuizItem* ItemOfRow(int row) const;
 

@@ -67,7 +67,11 @@ PasteOutcome PasteItems(const QString& clipboardText, QuizDatabase& database, Qu
         items.append(*item);
     }
 
-    PasteOutcome outcome{.status = PasteStatus::Pasted};
+    return {.status = PasteStatus::Pasted, .addedRows = AppendItems(items, database, list)};
+}
+
+QList<int> AppendItems(const QList<QuizItem>& items, QuizDatabase& database, QuestionList& list) {
+    QList<int> rows;
     // Only the blank item of an empty database is taken over; an item that has an entry never is.
     bool fillBlank =
         database.ItemCount() == 1 && database.Item(1).QuestionText.isEmpty() && list.RowOfItem(1) < 0;
@@ -77,7 +81,7 @@ PasteOutcome PasteItems(const QString& clipboardText, QuizDatabase& database, Qu
         else
             database.Items.append(item);
         fillBlank = false;
-        outcome.addedRows.append(list.Append(item, database.ItemCount()));
+        rows.append(list.Append(item, database.ItemCount()));
     }
-    return outcome;
+    return rows;
 }

@@ -42,3 +42,7 @@ struct PasteOutcome {
 // trimmed of blanks, several keep them as they are. The blank item of an empty database is filled
 // first. Makes no duplicate check and does not look at the item limit.
 PasteOutcome PasteItems(const QString& clipboardText, QuizDatabase& database, QuestionList& list);
+
+// Adds the items after the last (an empty database's blank item is taken over) with an entry
+// each; returns the new entries' rows.
+QList<int> AppendItems(const QList<QuizItem>& items, QuizDatabase& database, QuestionList& list);

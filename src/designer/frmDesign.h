@@ -85,6 +85,8 @@ private:
     void MirrorList();
     void SelectOnly(int row);
     void SelectQuietly(int row);
+    // Shows new entries at the end of the list, selected.
+    void SelectAddedRows(const QList<int>& rows);
     void ApplyOutcome(const CommandOutcome& outcome);
     void FocusOn(FocusTarget target);
     void cmdEdit_Click();
@@ -113,6 +115,11 @@ private:
     void CopyItems();
     void PasteItems();
     void TestSelectedItem();
+
+    // Import, export and print (frmDesignInterchange.cpp)
+    void ImportItems();
+    void ExportDatabase();
+    void PrintQuiz();
 
     // File commands and the way in and out (frmDesignFile.cpp)
     void ConnectFileCommands();

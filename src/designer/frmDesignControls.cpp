@@ -112,6 +112,10 @@ void BuildMenus(QMainWindow& window, DesignerMenus& m) {
     m.mnuSaveAs->setShortcutContext(Qt::WidgetShortcut);
     m.mnuProperties = AddItem(file, "mnuProperties", "Properties...", QKeySequence("F4"));
     file->addSeparator();
+    m.mnuImport = AddItem(file, "mnuImport", "&Import...");
+    m.mnuExport = AddItem(file, "mnuExport", "&Export...");
+    m.mnuPrint = AddItem(file, "mnuPrint", "&Print...", QKeySequence("Ctrl+P"));
+    file->addSeparator();
     m.mnuLogout = AddItem(file, "mnuLogout", "&Log out...");
     m.mnuClose = AddItem(file, "mnuClose", "E&xit Designer Page");
 

@@ -22,6 +22,9 @@ struct DesignerMenus {
     QAction* mnuSave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuProperties = nullptr;
+    QAction* mnuImport = nullptr;
+    QAction* mnuExport = nullptr;
+    QAction* mnuPrint = nullptr;
     QAction* mnuLogout = nullptr;
     QAction* mnuClose = nullptr;
     QAction* mnuAddNew = nullptr;

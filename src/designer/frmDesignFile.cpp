@@ -43,6 +43,9 @@ void frmDesign::ConnectFileCommands() {
     connect(m.mnuProperties, &QAction::triggered, this,
             [this] { frmProperties(m_program, m_windows.Login().ForgotPass(), this).ShowModal(); });
     connect(m.mnuSettings, &QAction::triggered, this, [this] { frmConfigs(m_program, this).ShowModal(); });
+    connect(m.mnuImport, &QAction::triggered, this, &frmDesign::ImportItems);
+    connect(m.mnuExport, &QAction::triggered, this, &frmDesign::ExportDatabase);
+    connect(m.mnuPrint, &QAction::triggered, this, &frmDesign::PrintQuiz);
     connect(m.mnuLogout, &QAction::triggered, this, &frmDesign::Logout);
     connect(m.mnuClose, &QAction::triggered, this, &QWidget::close);
     connect(m.mnuStartQuiz, &QAction::triggered, this, &frmDesign::StartThisQuiz);

@@ -247,6 +247,23 @@ void frmDesign::SelectOnly(int row) {
     lstQuestion_Click();
 }
 
+void frmDesign::SelectAddedRows(const QList<int>& rows) {
+    MirrorList();
+    QListWidget& list = *m_c.lstQuestion;
+    {
+        const QSignalBlocker quiet(list);
+        list.clearSelection();
+        for (int row : rows)
+            list.item(row)->setSelected(true);
+        if (!rows.isEmpty()) {
+            list.setCurrentRow(rows.first(), QItemSelectionModel::Current);
+            list.scrollToItem(list.item(rows.first()));
+        }
+    }
+    lstQuestion_Click();
+    MirrorCommands();
+}
+
 void frmDesign::SelectQuietly(int row) {
     DesignerModes& modes = m_session->Modes();
     const EditKind kind = modes.Kind();

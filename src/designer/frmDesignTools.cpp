@@ -214,20 +214,7 @@ void frmDesign::PasteItems() {
         QApplication::clipboard()->clear();
     if (outcome.status != PasteStatus::Pasted)
         return;
-    MirrorList();
-    QListWidget& list = *m_c.lstQuestion;
-    {
-        const QSignalBlocker quiet(list);
-        list.clearSelection();
-        for (int row : outcome.addedRows)
-            list.item(row)->setSelected(true);
-        if (!outcome.addedRows.isEmpty()) {
-            list.setCurrentRow(outcome.addedRows.first(), QItemSelectionModel::Current);
-            list.scrollToItem(list.item(outcome.addedRows.first()));
-        }
-    }
-    lstQuestion_Click();
-    MirrorCommands();
+    SelectAddedRows(outcome.addedRows);
 }
 
 void frmDesign::TestSelectedItem() {

@@ -1,6 +1,7 @@
 #pragma once
-// The tool's commands. Each returns the process exit code: 0 on success, 1 on failure.
-// Results go to standard output, every failure to standard error.
+// The tool's commands. Each returns the process exit code: 0 on success, 1 on failure, and
+// UsageExitCode for a command line it cannot take. Results go to standard output, every failure
+// to standard error.
 
 #include <QString>
 
@@ -8,3 +9,11 @@ int InfoCommand(const QString& path);
 int DumpCommand(const QString& path);
 int MakeCommand(const QString& jsonPath, const QString& outPath);
 int CheckCommand(const QString& path);
+
+inline constexpr int UsageExitCode = 2;
+
+// FORMAT is aiken, gift, moodle, csv or tsv. Import writes OUT.mcv only when some question
+// became an item, and prints the import report; export prints what was written, skipped or
+// changed, and refuses a database whose texts do not all decode.
+int ImportCommand(const QString& format, const QString& inPath, const QString& outPath);
+int ExportCommand(const QString& format, const QString& inPath, const QString& outPath);

@@ -1,4 +1,5 @@
-// mcvtool: looks into and makes database files from the command line.
+// mcvtool: looks into and makes database files from the command line, and brings quizzes in
+// from and out to the formats of other quiz tools.
 
 #include "Commands.h"
 
@@ -10,7 +11,10 @@ namespace {
 constexpr char Usage[] = "usage: mcvtool info FILE\n"
                          "       mcvtool dump FILE       (JSON on standard output)\n"
                          "       mcvtool make IN.json OUT.mcv\n"
-                         "       mcvtool check FILE\n";
+                         "       mcvtool check FILE\n"
+                         "       mcvtool import FORMAT IN OUT.mcv\n"
+                         "       mcvtool export FORMAT IN.mcv OUT\n"
+                         "FORMAT: aiken, gift, moodle (Moodle XML), csv or tsv\n";
 
 } // namespace
 
@@ -26,10 +30,14 @@ int main(int argc, char* argv[]) {
         return MakeCommand(args[1], args[2]);
     if (args.size() == 2 && command == "check")
         return CheckCommand(args[1]);
+    if (args.size() == 4 && command == "import")
+        return ImportCommand(args[1], args[2], args[3]);
+    if (args.size() == 4 && command == "export")
+        return ExportCommand(args[1], args[2], args[3]);
     if (args.size() == 1 && (command == "--help" || command == "-h")) {
         QTextStream(stdout) << Usage;
         return 0;
     }
     QTextStream(stderr) << Usage;
-    return 2;
+    return UsageExitCode;
 }

@@ -4,6 +4,7 @@
 // This header is Qt Core only; windows are named by forward declaration.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,13 @@ struct MessageRequest {
     // The button that Enter presses; None leaves the toolkit's choice.
     MsgResult defaultButton = MsgResult::None;
     QWidget* owner = nullptr;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileChoice {
+    QString path;
+    QString filter; // one of the filters offered
 };
 
 class Messages {
@@ -41,6 +49,10 @@ public:
     // A folder path, or nothing when the user cancelled.
     virtual std::optional<QString> BrowseFolder(const QString& title, const QString& start,
                                                 QWidget* owner = nullptr) = 0;
+    // A file to read (Open) or to write (Save) with the filter the user chose, or nothing when
+    // the user cancelled. Save asks before replacing an existing file.
+    virtual std::optional<FileChoice> ChooseFile(FileDialogKind kind, const QString& title,
+                                                 const QStringList& filters, QWidget* owner = nullptr) = 0;
     // Runs a modal window and returns its result code.
     virtual int ShowModal(QDialog& dialog) = 0;
 

@@ -117,6 +117,18 @@ std::optional<QString> QtMessages::BrowseFolder(const QString& title, const QStr
     return folder;
 }
 
+std::optional<FileChoice> QtMessages::ChooseFile(FileDialogKind kind, const QString& title,
+                                                 const QStringList& filters, QWidget* owner) {
+    QString filter;
+    const QString joined = filters.join(";;");
+    const QString path = kind == FileDialogKind::Open
+                             ? QFileDialog::getOpenFileName(OwnerOrActive(owner), title, {}, joined, &filter)
+                             : QFileDialog::getSaveFileName(OwnerOrActive(owner), title, {}, joined, &filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return FileChoice{path, filter};
+}
+
 int QtMessages::ShowModal(QDialog& dialog) {
     return dialog.exec();
 }

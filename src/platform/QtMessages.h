@@ -9,6 +9,8 @@ public:
                                     QWidget* owner) override;
     std::optional<quint32> ChooseColor(quint32 initial, QWidget* owner) override;
     std::optional<QString> BrowseFolder(const QString& title, const QString& start, QWidget* owner) override;
+    std::optional<FileChoice> ChooseFile(FileDialogKind kind, const QString& title,
+                                         const QStringList& filters, QWidget* owner) override;
     int ShowModal(QDialog& dialog) override;
 
 protected:

@@ -2,6 +2,7 @@
 // confirming, deleting, saving and reopening, Save As, and the way out.
 #include "CLabel.h"
 #include "DesignerFixture.h"
+#include "QuizInterchange.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -417,6 +420,39 @@ private slots:
         // The item on show shows its new choices.
         QCOMPARE(Child<QLineEdit>("txtAns1")->text(), Database().Item(1).Choices[0]);
         QVERIFY(Menu("mnuSave")->isEnabled());
+    }
+
+    void importExportAndPrint() {
+        f->OpenOn(FiveItems());
+        const QString aiken = f->folder.filePath("more.txt");
+        QFile file(aiken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Which planet is largest?\nA. Mars\nB. Jupiter\nC. Venus\nD. Earth\nANSWER: B\n\n"
+                   "Pick one\nA. only\nB. two\nANSWER: A\n");
+        file.close();
+        Messages().files.enqueue(FileChoice{aiken, "Aiken (*.txt)"});
+        Menu("mnuImport")->trigger();
+        QCOMPARE(List()->count(), 6);
+        QCOMPARE(List()->item(5)->text(), "Which planet is largest?");
+        QVERIFY(List()->item(5)->isSelected());
+        QCOMPARE(Database().Item(6).CorrectChoice, 2);
+        QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
+        QVERIFY(Messages().texts().last().contains("line 8 \"Pick one\"")); // two choices only: skipped
+
+        const QString gift = f->folder.filePath("out");
+        Messages().files.enqueue(FileChoice{gift, "GIFT (*.gift *.txt)"});
+        Menu("mnuExport")->trigger();
+        QVERIFY(QFile::exists(gift + ".gift"));
+        QuizDatabase reread;
+        QCOMPARE(ImportQuizFile(gift + ".gift", QuizFormat::Gift).items.size(), 6);
+
+        const QString pdf = f->folder.filePath("quiz.pdf");
+        Messages().onModal = [&pdf](QDialog& dialog) {
+            static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        };
+        Menu("mnuPrint")->trigger();
+        QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
     void selectAllAndInvert() {

@@ -259,11 +259,84 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), listing);
     }
 
+    void importThenExport() {
+        WriteFile("quiz.gift", "// Geography\n"
+                               "::Q1:: Capital of France? {=Paris ~Lyon ~Nice ~Lille}\n"
+                               "\n"
+                               "The sky is green. {F}\n"
+                               "\n"
+                               "Name a colour. {=red =blue}\n");
+        const Run imported = Tool({"import", "gift", Path("quiz.gift"), Path("quiz.mcv")});
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(imported.out),
+                 QString("2 questions added.\n"
+                         "Skipped (1):\n"
+                         "  line 6 \"Name a colour.\": a question of the type \"short answer\"; only "
+                         "multiple-choice and true/false questions are imported\n"
+                         "Changed (1):\n"
+                         "  line 4 \"The sky is green.\": true/false statement (false) became the True/False "
+                         "item '\"...\" is [ans].'\n"));
+        const LoadResult loaded = ReadDatabaseFile(Path("quiz.mcv"));
+        QCOMPARE(loaded.error, DataError::None);
+        QCOMPARE(loaded.database.ItemCount(), 2);
+        QCOMPARE(loaded.database.Item(1).Choices, (std::array<QString, 4>{"Paris", "Lyon", "Nice", "Lille"}));
+
+        const Run exported = Tool({"export", "CSV", Path("quiz.mcv"), Path("quiz.csv")});
+        QCOMPARE(exported.exitCode, 0);
+        QCOMPARE(exported.out, QByteArray("2 items written.\n"));
+        QCOMPARE(ReadFile("quiz.csv"),
+                 QByteArray("\xEF\xBB\xBFquestion,A,B,C,D,correct,reviews\r\n"
+                            "Capital of France?,Paris,Lyon,Nice,Lille,A,\r\n"
+                            "\"<mode=tf>\"\"The sky is green.\"\" is [ans].\",true,false,"
+                            "true,true,B,\r\n"));
+    }
+
+    void interchangeRefusals_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown format")
+            << QStringList{"import", "word", "in.txt", "out.mcv"} << 2
+            << "unknown format \"word\"; the formats are aiken, gift, moodle, csv, tsv";
+        QTest::newRow("broken XML") << QStringList{"import", "moodle", "broken.xml", "out.mcv"} << 1
+                                    << "the XML is broken at line 1";
+        QTest::newRow("nothing to import") << QStringList{"import", "aiken", "unanswered.txt", "out.mcv"} << 1
+                                           << "line 1 \"Pick one\": no ANSWER line";
+        QTest::newRow("missing input")
+            << QStringList{"import", "csv", "missing.csv", "out.mcv"} << 1 << "Nothing was imported";
+        QTest::newRow("undecodable database")
+            << QStringList{"export", "gift", "damaged.mcv", "out.gift"} << 1 << "Title";
+        QTest::newRow("nothing to export")
+            << QStringList{"export", "aiken", "blank.mcv", "out.txt"} << 1 << "no item can be written";
+    }
+    // Nothing is written when there is nothing sound to write.
+    void interchangeRefusals() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        WriteFile("broken.xml", "<quiz><question type=\"multichoice\">");
+        WriteFile("unanswered.txt", "Pick one\nA. a\nB. b\nC. c\nD. d\n");
+        QByteArray damaged = MakeSample();
+        damaged[4] = '\0';
+        WriteFile("damaged.mcv", damaged);
+        WriteFile("blank.json",
+                  R"({"items":[{"question":"","choices":["","","",""],"correct":0,"mode":0,"reviews":""}]})");
+        QCOMPARE(Tool({"make", Path("blank.json"), Path("blank.mcv")}).exitCode, 0);
+        for (int i = 2; i < args.size(); ++i)
+            args[i] = Path(args[i]);
+
+        const Run run = Tool(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY(!QFile::exists(args.last()));
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("nothing") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"show", "x.mcv"};
         QTest::newRow("make without output") << QStringList{"make", "in.json"};
+        QTest::newRow("import without output") << QStringList{"import", "gift", "in.gift"};
     }
     void usageErrors() {
         QFETCH(QStringList, args);

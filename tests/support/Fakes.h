@@ -11,8 +11,8 @@
 #include "SoundPlayer.h"
 
 #include <QList>
-#include <functional>
 #include <QQueue>
+#include <functional>
 
 class ScriptedMessages : public Messages {
 public:
@@ -21,6 +21,7 @@ public:
     QQueue<std::optional<QString>> inputs;
     QQueue<std::optional<quint32>> colours;
     QQueue<std::optional<QString>> folders;
+    QQueue<std::optional<FileChoice>> files;
     QList<QDialog*> modals;
     int modalResult = 0;
     // Plays the user's part in a modal window (types, clicks) and returns its result; without
@@ -36,6 +37,10 @@ public:
     }
     std::optional<QString> BrowseFolder(const QString&, const QString&, QWidget*) override {
         return folders.isEmpty() ? std::nullopt : folders.dequeue();
+    }
+    std::optional<FileChoice> ChooseFile(FileDialogKind, const QString&, const QStringList&,
+                                         QWidget*) override {
+        return files.isEmpty() ? std::nullopt : files.dequeue();
     }
     int ShowModal(QDialog& dialog) override {
         modals.append(&dialog);

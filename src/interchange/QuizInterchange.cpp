@@ -1,0 +1,138 @@
+#include "QuizInterchange.h"
+
+#include "AikenFormat.h"
+#include "GiftFormat.h"
+#include "MoodleXmlFormat.h"
+#include "SourceText.h"
+#include "TableFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+QString TooLarge(qint64 bytes) {
+    return QString("the file has %1 bytes; at most %2 can be imported").arg(bytes).arg(MaximumImportBytes);
+}
+
+QChar Separator(QuizFormat format) {
+    return format == QuizFormat::Tsv ? u'\t' : u',';
+}
+
+ReadResult Read(const QString& text, QuizFormat format) {
+    return format == QuizFormat::Aiken ? ReadAiken(text) : ReadGift(text);
+}
+
+void AddItem(ImportResult& result, QuizItem item, int line, EmptyChoices empty = EmptyChoices::Refused) {
+    if (AcceptItem(item, line, result.report.notes, empty))
+        result.items.append(item);
+}
+
+} // namespace
+
+ImportResult ImportQuizData(const QByteArray& data, QuizFormat format) {
+    ImportResult result;
+    ImportReport& report = result.report;
+    if (data.size() > MaximumImportBytes) {
+        report.error = TooLarge(data.size());
+        return result;
+    }
+    if (format == QuizFormat::Csv || format == QuizFormat::Tsv) {
+        const SourceText source = DecodeSource(data);
+        if (source.readAsWindows1252)
+            report.notes.append(
+                {0, NoteKind::Changed, {}, "the file is not UTF-8; it was read as Windows-1252"});
+        TableRead table = ReadTable(source.text, Separator(format));
+        report.error = table.error;
+        report.notes += table.notes;
+        for (const TableItem& row : table.items)
+            AddItem(result, row.item, row.line, EmptyChoices::AllowedForTrueFalse);
+    } else {
+        ReadResult read;
+        if (format == QuizFormat::MoodleXml) {
+            read = ReadMoodleXml(data);
+        } else {
+            const SourceText source = DecodeSource(data);
+            if (source.readAsWindows1252)
+                report.notes.append(
+                    {0, NoteKind::Changed, {}, "the file is not UTF-8; it was read as Windows-1252"});
+            read = Read(source.text, format);
+        }
+        report.error = read.error;
+        report.notes += read.notes;
+        for (const ForeignQuestion& question : read.questions)
+            if (std::optional<QuizItem> item = ItemFromQuestion(question, report.notes))
+                AddItem(result, *item, question.line);
+    }
+    if (!report.error.isEmpty()) {
+        result.items.clear();
+        report.notes.clear();
+    }
+    std::stable_sort(report.notes.begin(), report.notes.end(),
+                     [](const ReportNote& a, const ReportNote& b) { return a.position < b.position; });
+    report.added = int(result.items.size());
+    return result;
+}
+
+ImportResult ImportQuizFile(const QString& path, QuizFormat format) {
+    ImportResult result;
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > MaximumImportBytes) {
+        result.report.error = TooLarge(info.size());
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.report.error = file.errorString();
+        return result;
+    }
+    return ImportQuizData(file.read(MaximumImportBytes + 1), format);
+}
+
+ExportedData ExportQuizData(const QList<QuizItem>& items, QuizFormat format) {
+    ExportedData exported;
+    ExportReport& report = exported.report;
+    if (format == QuizFormat::Csv || format == QuizFormat::Tsv) {
+        const TableWrite table = WriteTable(items, Separator(format), report.notes);
+        exported.data = table.bytes;
+        report.written = table.written;
+        return exported;
+    }
+    QList<OutgoingItem> outgoing;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (std::optional<OutgoingItem> item = PrepareItem(items[i], int(i + 1), report.notes))
+            outgoing.append(*item);
+    switch (format) {
+    case QuizFormat::Aiken:
+        exported.data = WriteAiken(outgoing, report.notes);
+        break;
+    case QuizFormat::Gift:
+        exported.data = WriteGift(outgoing, report.notes);
+        break;
+    default:
+        exported.data = WriteMoodleXml(outgoing, report.notes);
+        break;
+    }
+    std::stable_sort(report.notes.begin(), report.notes.end(),
+                     [](const ReportNote& a, const ReportNote& b) { return a.position < b.position; });
+    report.written = int(outgoing.size());
+    return exported;
+}
+
+ExportReport ExportQuizFile(const QuizDatabase& database, QuizFormat format, const QString& path) {
+    ExportedData exported = ExportQuizData(database.Items, format);
+    ExportReport& report = exported.report;
+    if (report.written == 0) {
+        report.error = "no item can be written";
+        return report;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(exported.data) != exported.data.size() ||
+        !file.commit()) {
+        report.error = file.errorString();
+        report.written = 0;
+    }
+    return report;
+}
