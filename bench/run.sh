@@ -8,6 +8,7 @@ cmake --build "$root/build-bench" -j2 --target bench_database bench_richtext
 "$root/build-bench/bench/bench_database" "$@"
 # Rendering needs a QApplication; the offscreen platform needs no display.
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_richtext" "$@"
-cmake --build "$root/build-bench" -j2 --target bench_designer bench_designer_window
+cmake --build "$root/build-bench" -j2 --target bench_designer bench_designer_window bench_tools
 "$root/build-bench/bench/bench_designer" "$@"
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_designer_window" "$@"
+QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_tools" "$@"

@@ -50,6 +50,8 @@ public:
                     bool& databaseDirty);
 
     const QuestionList& List() const { return m_list; }
+    // The authoring tools rewrite and rebuild the list themselves.
+    QuestionList& List() { return m_list; }
     const DesignerModes& Modes() const { return m_modes; }
     DesignerModes& Modes() { return m_modes; }
     const QuizDatabase& Database() const { return m_database; }

@@ -16,7 +16,11 @@ bool QuestionList::FillUps(const QuizDatabase& database) {
 }
 
 int QuestionList::Append(const QuizItem& item, int itemIndex) {
-    m_entries.append({ListEntryText(item), itemIndex});
+    return AppendEntry({ListEntryText(item), itemIndex});
+}
+
+int QuestionList::AppendEntry(const ListEntry& entry) {
+    m_entries.append(entry);
     m_counted = true;
     return Count() - 1;
 }

@@ -26,8 +26,12 @@ public:
     bool FillUps(const QuizDatabase& database);
     // Adds an entry for the item at the end and returns its row.
     int Append(const QuizItem& item, int itemIndex);
+    // Adds an entry as it is and returns its row.
+    int AppendEntry(const ListEntry& entry);
     // The entry's text follows the item again.
     void Rewrite(int row, const QuizItem& item);
+    void SetText(int row, const QString& text) { m_entries[row].text = text; }
+    void Clear() { m_entries.clear(); }
     void SetItemIndex(int row, int itemIndex) { m_entries[row].itemIndex = itemIndex; }
     // Drops the rows flagged true in one pass, keeping the order of the rest.
     void RemoveRows(const QList<bool>& removed);

@@ -8,8 +8,10 @@
 #include "Tips.h"
 #include "WidgetHelpers.h"
 #include "clsPalette.h"
+#include "frmFind.h"
 #include "frmMain.h"
 #include "frmMainPictures.h"
+#include "frmTextEditor.h"
 #include "frmTip.h"
 
 #include <QCloseEvent>
@@ -46,6 +48,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     ConnectItemCommands();
     ConnectFileCommands();
     ConnectTools();
+    ConnectAuthoringTools();
     ToggleOrb(0, 0);
     ToggleEditMode(false);
 }

@@ -6,6 +6,7 @@
 #include "DesignerSession.h"
 #include "ManageDBDesigner.h"
 #include "ReviewPager.h"
+#include "ToolsDesigner.h"
 #include "frmDesignControls.h"
 #include "frmMainMenuWindows.h"
 
@@ -17,11 +18,13 @@
 class DesignerWindows;
 class QPlainTextEdit;
 class clsPalette;
+class frmFind;
+class frmTextEditor;
 struct FieldText;
 class Program;
 class QListWidget;
 
-class frmDesign : public QMainWindow, public ManageDBDesigner {
+class frmDesign : public QMainWindow, public ManageDBDesigner, public ToolsDesigner {
     Q_OBJECT
 public:
     frmDesign(Program& program, DesignerWindows& windows);
@@ -60,6 +63,25 @@ public:
     bool SaveDatabaseCommand() override { return mnuSave_Click(); }
     void DatabaseSaved() override;
     void DatabaseOpened() override;
+
+    // ToolsDesigner: the authoring tools' way into the list (frmDesignAuthoring.cpp)
+    QWidget* OwnerWindow() const override { return const_cast<frmDesign*>(this); }
+    int EntryCount() const override;
+    ToolsListEntry Entry(int row) const override;
+    void SetEntryText(int row, const QString& text) override;
+    int CurrentRow() const override;
+    void DeselectAll() override;
+    void SelectEntry(int row) override { SelectOnly(row); }
+    void CenterSelection(int row) override;
+    void FreezeList(bool frozen) override;
+    void RunSelectionHandling() override { lstQuestion_Click(); }
+    void ClearList() override;
+    void AddEntries(const QList<ToolsListEntry>& entries) override;
+    void SetCountLabel(const QString& caption) override;
+    bool SaveCommand() override { return mnuSave_Click(); }
+    void EnableSave(bool starred) override;
+    QString FindWhat() const override { return findWhat; }
+    void SetFindWhat(const QString& text) override { findWhat = text; }
 
     // The quiz screen closed after Test Selected Item: the Designer shows again as it was.
     void ReturnFromTest();
@@ -123,6 +145,7 @@ private:
 
     // File commands and the way in and out (frmDesignFile.cpp)
     void ConnectFileCommands();
+    void ConnectAuthoringTools();
     void mnuOpen_Click();
     void SaveAs();
     bool SaveThroughManager();
@@ -141,6 +164,8 @@ private:
     ReviewPager m_pager;
     DesignerControls m_c;
     clsPalette* m_palette = nullptr;
+    std::unique_ptr<frmFind> m_find;
+    std::unique_ptr<frmTextEditor> m_textEditor;
     // The window this one was opened over; it comes back when the Designer closes.
     QPointer<QWidget> m_cameFrom;
 };

@@ -54,18 +54,7 @@ void frmDesign::ConnectFileCommands() {
             [this] { m_program.services().messages.ShowModal(m_windows.About()); });
     connect(m.mnuOpenHelpLink, &QAction::triggered, this, &frmDesign::OpenHelpPages);
     connect(m.mnuReportBugs, &QAction::triggered, this, &frmDesign::ReportErrors);
-    connect(m.mnuTextEditor, &QAction::triggered, this, [this] {
-        if (m_session->List().IsEmpty())
-            m_program.services().messages.ShowMessage("Nothing to edit.", MsgIcon::Information,
-                                                      MsgButtons::OK, "Text Editor", this);
-        else
-            TellNotBuiltYet("Text Editor");
-    });
-    const std::pair<QAction*, QString> later[] = {{m.mnuFind, "Find and Count"},
-                                                  {m.mnuQuizGenerator, "Quiz Generator"},
-                                                  {m.mnuTutorial, "Beginner's Tutorial"}};
-    for (const auto& [action, title] : later)
-        connect(action, &QAction::triggered, this, [this, title] { TellNotBuiltYet(title); });
+    connect(m.mnuTutorial, &QAction::triggered, this, [this] { TellNotBuiltYet("Beginner's Tutorial"); });
 }
 
 void frmDesign::TellNotBuiltYet(const QString& title) {

@@ -317,6 +317,17 @@ private slots:
         QCOMPARE(Messages().texts(), QStringList({"Nothing to save."}));
         QVERIFY(Messages().modals.isEmpty());
         QVERIFY(!Menu("mnuProperties")->isEnabled());
+        Menu("mnuTextEditor")->trigger();
+        QCOMPARE(Messages().texts().last(), "Nothing to edit.");
+    }
+
+    void findOpensOverTheList() {
+        f->OpenOn(FiveItems());
+        f->designer.findWhat = "Question 4";
+        Menu("mnuFind")->trigger();
+        auto* find = f->designer.findChild<QDialog*>("frmFind");
+        QVERIFY(find && find->isVisible());
+        QCOMPARE(find->findChild<QLineEdit*>("txtFind")->text(), "Question 4");
     }
 
     void closingAsksToSaveAndGoesBack() {

@@ -1,0 +1,90 @@
+// The Designer Page's side of the authoring tools: the bulk text editor, Find and Count and the
+// Quiz Generator reach the question list through these.
+#include "frmDesign.h"
+
+#include "Program.h"
+#include "frmFind.h"
+#include "frmGenerator.h"
+#include "frmTextEditor.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+void frmDesign::ConnectAuthoringTools() {
+    const DesignerMenus& m = m_c.menus;
+    connect(m.mnuFind, &QAction::triggered, this, [this] {
+        if (!m_find)
+            m_find = std::make_unique<frmFind>(m_program, *this, this);
+        m_find->OpenFromDesigner();
+    });
+    connect(m.mnuTextEditor, &QAction::triggered, this, [this] {
+        if (!m_textEditor)
+            m_textEditor = std::make_unique<frmTextEditor>(m_program, *this, this);
+        m_textEditor->OpenFromDesigner();
+    });
+    connect(m.mnuQuizGenerator, &QAction::triggered, this,
+            [this] { frmGenerator(m_program, *this, this).OpenFromDesigner(); });
+}
+
+int frmDesign::EntryCount() const {
+    return m_session->List().Count();
+}
+
+ToolsListEntry frmDesign::Entry(int row) const {
+    const ListEntry& entry = m_session->List().Entry(row);
+    return {entry.text, entry.itemIndex};
+}
+
+void frmDesign::SetEntryText(int row, const QString& text) {
+    m_session->List().SetText(row, text);
+    m_c.lstQuestion->item(row)->setText(text);
+}
+
+int frmDesign::CurrentRow() const {
+    return m_c.lstQuestion->currentRow();
+}
+
+void frmDesign::DeselectAll() {
+    const QSignalBlocker quiet(m_c.lstQuestion);
+    m_c.lstQuestion->clearSelection();
+}
+
+void frmDesign::CenterSelection(int row) {
+    CenterSelection(*m_c.lstQuestion, row);
+}
+
+void frmDesign::FreezeList(bool frozen) {
+    m_c.lstQuestion->setUpdatesEnabled(!frozen);
+    if (!frozen)
+        update();
+}
+
+void frmDesign::ClearList() {
+    m_session->List().Clear();
+    MirrorList();
+}
+
+void frmDesign::AddEntries(const QList<ToolsListEntry>& entries) {
+    QStringList texts;
+    texts.reserve(entries.size());
+    for (const ToolsListEntry& entry : entries) {
+        m_session->List().AppendEntry({entry.text, entry.itemIndex});
+        texts.append(entry.text);
+    }
+    m_c.lstQuestion->addItems(texts);
+    // A list that was empty had nothing to edit or delete.
+    DesignerModes& modes = m_session->Modes();
+    modes.ToggleEditMode(modes.EditMode(), !m_session->List().IsEmpty());
+    MirrorCommands();
+}
+
+void frmDesign::SetCountLabel(const QString& caption) {
+    m_c.lblQNum->setText(caption);
+}
+
+void frmDesign::EnableSave(bool starred) {
+    m_session->MarkChanged(starred);
+    MirrorCommands();
+}

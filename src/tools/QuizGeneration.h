@@ -1,0 +1,71 @@
+#pragma once
+// The Quiz Generator's rules: a source text of word/definition entries becomes multiple-choice
+// items whose question is the definition, whose choice A is the word, and whose other three
+// choices are words picked at random from the same source.
+
+#include "QuizDatabase.h"
+#include "ToolsDesigner.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class RandomSource;
+
+// The delimiter of a Word-Definition option: every "[tab]" becomes a tab character.
+QString WordDefDelimiterOf(const QString& tagOrCustomText);
+// The delimiter of a Definition-Word option: every "\n" (backslash and n, either case) becomes CR LF.
+QString DefWordDelimiterOf(const QString& tagOrCustomText);
+
+struct GeneratorDelimiters {
+    QString wordDef = QStringLiteral("\t");   // between the word and its definition
+    QString defWord = QStringLiteral("\r\n"); // between two entries
+};
+
+// Blanks trimmed at both ends, then the first character upper-cased; the rest stays as it is.
+QString CapitaliseFirst(const QString& text);
+
+// The source split at every entry delimiter; a last entry that is empty or all blanks is dropped.
+QStringList SplitEntries(const QString& source, const QString& defWordDelimiter);
+
+// The entry number picked by a draw r in [0, 1) among `entryCount` entries: (entryCount - 1) × r
+// rounded to the nearest integer, a half to the even neighbour.
+int PickEntry(double r, int entryCount);
+
+// "Generating i of n", numbers with the locale's thousands separator; i counts from 1.
+QString ProgressCaption(int entry, int entryCount, const QLocale& locale = QLocale());
+// The filled width after entry `entry` (from 0): the bar's width shared out over the entries, the
+// whole bar after the last one and for a single entry.
+int ProgressValue(int barWidth, int entry, int entryCount);
+
+// "Question &List (n):".
+QString CountLabelCaption(int entryCount);
+
+// One generation over a source text, entry by entry, so that the window can show its progress
+// and stop between entries. Both delimiters are non-empty: the window refuses an empty one.
+class QuizGeneration {
+public:
+    QuizGeneration(const QString& source, GeneratorDelimiters delimiters);
+
+    int EntryCount() const { return int(m_entries.size()); }
+    // The item of entry `entry` (from 0), its three other choices drawn from `random`; nothing when
+    // the entry has no Word-Definition delimiter and is skipped.
+    std::optional<QuizItem> Item(int entry, RandomSource& random) const;
+
+private:
+    QString WordOf(const QString& entry) const;
+
+    GeneratorDelimiters m_delimiters;
+    QStringList m_entries;
+};
+
+struct GeneratedQuiz {
+    QList<QuizItem> items;         // one per entry, empty where an entry was skipped
+    QList<ToolsListEntry> entries; // the Designer's list: one per item made, in entry order
+};
+
+// A whole generation: the random source is re-seeded first, then every entry is made in order.
+GeneratedQuiz GenerateQuiz(const QString& source, const GeneratorDelimiters& delimiters,
+                           RandomSource& random);

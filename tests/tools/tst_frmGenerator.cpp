@@ -1,0 +1,394 @@
+// The Quiz Generator through its controls: a generation from a small word list with the progress
+// form, a flash-card export, the refusals and the delimiter warning, the unsaved-changes
+// question, stopping, a failure part of the way, the delimiter options, drops and the help.
+#include "DatabaseFixtures.h"
+#include "FakeToolsDesigner.h"
+#include "Fakes.h"
+#include "Program.h"
+#include "TProgressBar.h"
+#include "frmGenerator.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(MsgResult)
+
+namespace {
+template <typename Control = QWidget> Control* Find(QWidget& window, const QString& name) {
+    auto* control = window.findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+// The random source with a hook after every draw: three draws a generated item.
+class HookedRandom : public ScriptedRandom {
+public:
+    int draws = 0;
+    std::function<void()> afterDraw;
+
+    double Next() override {
+        const double r = ScriptedRandom::Next();
+        ++draws;
+        if (afterDraw)
+            afterDraw();
+        return r;
+    }
+};
+
+struct Fixture {
+    ScriptedMessages messages;
+    RecordingSoundPlayer sound;
+    FakeClock clock;
+    HookedRandom random;
+    MemorySettingsStore store;
+    RecordingLauncher launcher;
+    Program program{{messages, sound, clock, random, store, launcher, AppPaths("/program")}};
+    QWidget designerWindow;
+    FakeToolsDesigner designer;
+    frmGenerator window{program, designer, &designerWindow};
+    std::function<void()> user; // the user's part while the window is open
+
+    Fixture() {
+        program.database() = SampleDatabase("/program/MCV Files/capitals.mcv");
+        designer.ListItems(program.database());
+        designer.owner = &designerWindow;
+        messages.onModal = [this](QDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowActive(&dialog))
+                qWarning("generator not active");
+            if (user)
+                user();
+            if (dialog.isVisible())
+                Click("cmdClose");
+            return dialog.result();
+        };
+    }
+    void Click(const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
+    void Type(const QString& source) { Find<QPlainTextEdit>(window, "txtSource")->setPlainText(source); }
+    // Opens the window, pastes the source and clicks "Generate quiz".
+    void Generate(const QString& source, const std::function<void()>& before = {}) {
+        user = [this, source, before] {
+            if (before)
+                before();
+            Type(source);
+            Click("cmdGenerate");
+        };
+        window.OpenFromDesigner();
+    }
+    QStringList Questions() {
+        QStringList questions;
+        for (const QuizItem& item : program.database().Items)
+            questions.append(item.QuestionText);
+        return questions;
+    }
+};
+} // namespace
+
+class tst_frmGenerator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void smallWordList() {
+        Fixture fixture;
+        fixture.random.sequence = {0.0, 0.9, 0.5};
+        QStringList progress;
+        auto* bar = Find<TProgressBar>(fixture.window, "ProgressBar");
+        fixture.random.afterDraw = [&] {
+            progress.append(fixture.window.windowTitle());
+            QVERIFY(bar->isVisible());
+            QCOMPARE(bar->pos(), QPoint(0, 0));
+            QCOMPARE(fixture.window.size(), bar->size());
+        };
+        fixture.Generate("Cat\tA small pet\n  Dog \t a loyal pet\n");
+
+        const QuizDatabase& database = fixture.program.database();
+        QCOMPARE(database.ItemCount(), 2);
+        QCOMPARE(database.Item(1), MakeItem("A small pet", {"Cat", "Cat", "Dog", "Cat"}, 1));
+        QCOMPARE(database.Item(2), MakeItem("A loyal pet", {"Dog", "Cat", "Dog", "Cat"}, 1));
+        QCOMPARE(fixture.designer.entries, (QList<ToolsListEntry>{{"A small pet", 1}, {"A loyal pet", 2}}));
+        QCOMPARE(fixture.designer.countLabel, QString("Question &List (2):"));
+        QCOMPARE(fixture.designer.currentRow, 0);
+        QCOMPARE(progress, QStringList(6, "Please wait"));
+        QCOMPARE(bar->Text(), QString("Generating 2 of 2"));
+        QCOMPARE(bar->Value(), bar->width());
+        QCOMPARE(fixture.random.reseeds, 1);
+        // A new, untitled database with unsaved changes; the Save caption stays as it is.
+        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.designer.saveEnabled && !fixture.designer.saveStarred);
+        QVERIFY(database.Path.isEmpty());
+        QCOMPARE(database.Header.Title.Raw(), QString(45, ' '));
+        QCOMPARE(database.Header.Author.Trimmed(), QString());
+        QVERIFY(!fixture.window.isVisible());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    // A word list as flash-card sites export it: term, tab, definition, one pair a line; the
+    // definitions hold commas, semicolons and quotes, and the file ends with a line break.
+    void flashCardExport() {
+        Fixture fixture;
+        fixture.random.sequence = {0.99, 0.51, 0.0, 0.26};
+        fixture.Generate(
+            "photosynthesis\tThe process by which green plants use sunlight, water, and carbon "
+            "dioxide to make food; oxygen is released.\n"
+            "mitochondria\t\"Powerhouse of the cell\"; site of cellular respiration\n"
+            "osmosis\tdiffusion of water across a membrane, from low to high solute concentration\n"
+            "enzyme\ta protein that speeds up a reaction (a \"catalyst\"), e.g. amylase\n"
+            "ATP\tAdenosine triphosphate; the cell's \"energy currency\"\n");
+
+        QCOMPARE(
+            fixture.Questions(),
+            (QStringList{"The process by which green plants use sunlight, water, and carbon dioxide to make "
+                         "food; oxygen is released.",
+                         "\"Powerhouse of the cell\"; site of cellular respiration",
+                         "Diffusion of water across a membrane, from low to high solute concentration",
+                         "A protein that speeds up a reaction (a \"catalyst\"), e.g. amylase",
+                         "Adenosine triphosphate; the cell's \"energy currency\""}));
+        const QStringList words{"Photosynthesis", "Mitochondria", "Osmosis", "Enzyme", "ATP"};
+        for (int number = 1; number <= 5; ++number) {
+            const QuizItem& item = fixture.program.database().Item(number);
+            QCOMPARE(item.Choice(1), words[number - 1]);
+            for (int choice = 2; choice <= 4; ++choice)
+                QVERIFY2(words.contains(item.Choice(choice)), qPrintable(item.Choice(choice)));
+        }
+        QCOMPARE(fixture.program.database().Item(1).Choices,
+                 (std::array<QString, 4>{"Photosynthesis", "ATP", "Osmosis", "Photosynthesis"}));
+        QCOMPARE(fixture.designer.countLabel, QString("Question &List (5):"));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("customBox");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("no text") << "   "
+                                 << ""
+                                 << "You haven't added any text to generate from."
+                                 << "txtSource";
+        QTest::addRow("empty custom word-definition delimiter")
+            << "a\tb"
+            << "opWordDef2"
+            << "The Custom delimiter you chose is empty, so the text cannot be divided. Type the delimiter "
+               "in its "
+               "box, then click \"Custom\" again."
+            << "txtWordDef";
+        QTest::addRow("empty custom definition-word delimiter")
+            << "a\tb"
+            << "opDefWord2"
+            << "The Custom delimiter you chose is empty, so the text cannot be divided. Type the delimiter "
+               "in its "
+               "box, then click \"Custom\" again."
+            << "txtDefWord";
+    }
+    void refusals() {
+        QFETCH(QString, source);
+        QFETCH(QString, customBox);
+        QFETCH(QString, focus);
+        Fixture fixture;
+        fixture.program.flags().DatabaseDirty = true;
+        const QuizDatabase before = fixture.program.database();
+        QString focused;
+        fixture.user = [&] {
+            if (!customBox.isEmpty()) {
+                Find<QLineEdit>(fixture.window, customBox == "opWordDef2" ? "txtWordDef" : "txtDefWord")
+                    ->clear();
+                Find<QRadioButton>(fixture.window, customBox)->click();
+            }
+            fixture.Type(source);
+            fixture.Click("cmdGenerate");
+            QVERIFY(fixture.window.isVisible());
+            focused = QApplication::focusWidget()->objectName();
+        };
+        fixture.window.OpenFromDesigner();
+
+        QFETCH(QString, message);
+        QCOMPARE(fixture.messages.texts(), QStringList{message});
+        QCOMPARE(fixture.messages.shown.first().title, QString("Quiz Generator"));
+        QCOMPARE(focused, focus);
+        QCOMPARE(fixture.program.database().Items, before.Items);
+        QCOMPARE(fixture.program.database().Path, before.Path);
+        QCOMPARE(fixture.designer.entries.size(), 3);
+        QCOMPARE(fixture.designer.saveCommands, 0);
+    }
+
+    // Generation goes on after the warning: one empty item per entry, none listed.
+    void sourceWithoutDelimiters() {
+        Fixture fixture;
+        fixture.Generate("one\ntwo\nthree");
+        QCOMPARE(
+            fixture.messages.texts(),
+            QStringList{"The source text you provided below does not contain one/any of your defined "
+                        "delimiters. If you proceed with this, you may not get the result you want and/or it "
+                        "may even cause an error."});
+        QCOMPARE(fixture.program.database().Items, QList<QuizItem>(3));
+        QVERIFY(fixture.designer.entries.isEmpty());
+        QCOMPARE(fixture.designer.countLabel, QString("Question &List (0):"));
+        QCOMPARE(fixture.designer.selectionHandlings, 0);
+    }
+
+    void unsavedChanges_data() {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<bool>("saveSucceeds");
+        QTest::addColumn<int>("saveCommands");
+        QTest::addColumn<bool>("generated");
+        QTest::addRow("no") << MsgResult::No << true << 0 << true;
+        QTest::addRow("yes, saved") << MsgResult::Yes << true << 1 << true;
+        QTest::addRow("yes, not saved") << MsgResult::Yes << false << 1 << false;
+    }
+    void unsavedChanges() {
+        QFETCH(MsgResult, answer);
+        QFETCH(bool, saveSucceeds);
+        Fixture fixture;
+        fixture.program.flags().DatabaseDirty = true;
+        fixture.designer.saveSucceeds = saveSucceeds;
+        fixture.messages.answers.enqueue(answer);
+        fixture.Generate("sun\tstar");
+        const MessageRequest& question = fixture.messages.shown.first();
+        QCOMPARE(question.text,
+                 QString("You haven't saved the changes made to the current database. Do you want "
+                         "to save it now?\r\nIf you choose NO, all your modifications will be lost."));
+        QCOMPARE(question.icon, MsgIcon::Exclamation);
+        QCOMPARE(question.buttons, MsgButtons::YesNo);
+        QTEST(fixture.designer.saveCommands, "saveCommands");
+        QTEST(fixture.Questions() == QStringList{"Star"}, "generated");
+        QTEST(fixture.program.database().Path.isEmpty(), "generated");
+    }
+
+    void stopping_data() {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("listed");
+        QTest::addRow("no goes on") << MsgResult::No << QStringList{"1", "2", "3", "4"} << 4;
+        QTest::addRow("yes keeps the items made") << MsgResult::Yes << QStringList{"1", "", "", ""} << 1;
+    }
+    void stopping() {
+        QFETCH(MsgResult, answer);
+        Fixture fixture;
+        fixture.messages.answers.enqueue(answer);
+        // Closing while the first item is made: the question comes before the second.
+        fixture.random.afterDraw = [&] {
+            if (fixture.random.draws == 3)
+                QTimer::singleShot(0, &fixture.window, [&] { fixture.window.close(); });
+        };
+        fixture.Generate("a\t1\nb\t2\nc\t3\nd\t4");
+
+        const MessageRequest& question = fixture.messages.shown.first();
+        QCOMPARE(question.text, QString("Stop generating quiz?"));
+        QCOMPARE(question.title, QString("Please wait"));
+        QCOMPARE(question.buttons, MsgButtons::YesNo);
+        QTEST(fixture.Questions(), "questions");
+        QFETCH(int, listed);
+        QCOMPARE(fixture.designer.entries.size(), listed);
+        QCOMPARE(fixture.designer.countLabel, QString("Question &List (%1):").arg(listed));
+        QCOMPARE(fixture.designer.currentRow, 0);
+        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.program.database().Path.isEmpty());
+        QVERIFY(!fixture.window.isVisible());
+    }
+
+    void failurePartOfTheWay() {
+        Fixture fixture;
+        // Memory runs out while the second item is made.
+        fixture.random.afterDraw = [&] {
+            if (fixture.random.draws == 4)
+                throw std::bad_alloc();
+        };
+        fixture.Generate("a\t1\nb\t2\nc\t3");
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{
+                     "An error occured while generating quiz. Please recheck the text data and make sure it "
+                     "is properly formatted according to the options you set.\r\n\r\nError ID: #14\"."});
+        QCOMPARE(fixture.messages.shown.first().icon, MsgIcon::Critical);
+        QCOMPARE(fixture.Questions(), (QStringList{"1", "", ""}));
+        QCOMPARE(fixture.designer.entries, (QList<ToolsListEntry>{{"1", 1}}));
+        QCOMPARE(fixture.designer.countLabel, QString("Question &List"));
+        QCOMPARE(fixture.designer.currentRow, -1);
+        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.designer.saveEnabled);
+        QVERIFY(fixture.program.database().Path.isEmpty());
+        QVERIFY(!fixture.window.isVisible());
+        QVERIFY(!Find(fixture.window, "ProgressBar")->isVisible());
+    }
+
+    void delimiterOptions() {
+        Fixture fixture;
+        fixture.Generate("cat,pet;dog,animal", [&] {
+            Find<QRadioButton>(fixture.window, "opWordDef1")->click();
+            Find<QRadioButton>(fixture.window, "opDefWord1")->click();
+        });
+        QCOMPARE(fixture.Questions(), (QStringList{"Pet", "Animal"}));
+
+        // A custom box is read when its option is clicked; the default custom entry delimiter is a
+        // blank line, so single line breaks stay inside an entry.
+        fixture.Generate("big cat\n(wild)-lives\nin Africa=now\n\nx-y", [&] {
+            Find<QRadioButton>(fixture.window, "opWordDef2")->click();
+            Find<QLineEdit>(fixture.window, "txtWordDef")->setText("=");
+            Find<QRadioButton>(fixture.window, "opDefWord2")->click();
+        });
+        QCOMPARE(fixture.Questions(), (QStringList{"Lives|in Africa=now", "Y"}));
+        QCOMPARE(fixture.program.database().Item(1).Choice(1), QString("Big cat\r\n(wild)"));
+
+        // Opening again starts with a tab and a new line, whatever the boxes held.
+        fixture.Generate("sun\tstar");
+        QCOMPARE(fixture.Questions(), QStringList{"Star"});
+        QVERIFY(Find<QRadioButton>(fixture.window, "opWordDef0")->isChecked());
+        QCOMPARE(Find<QLineEdit>(fixture.window, "txtWordDef")->text(), QString("-"));
+    }
+
+    void drops() {
+        Fixture fixture;
+        fixture.user = [&] {
+            auto* source = Find<QPlainTextEdit>(fixture.window, "txtSource");
+            source->setPlainText("old text");
+            const auto drop = [&](QMimeData& data) {
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(source->viewport(), &enter);
+                if (!enter.isAccepted())
+                    return false;
+                QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(source->viewport(), &dropped);
+                return true;
+            };
+            QMimeData files;
+            files.setUrls({QUrl::fromLocalFile("/tmp/words.txt")});
+            QVERIFY(!drop(files));
+            QMimeData rich;
+            rich.setHtml("<b>cat</b>");
+            QVERIFY(drop(rich));
+            QCOMPARE(source->toPlainText(), QString("old text"));
+            QMimeData plain;
+            plain.setText("cat\tpet");
+            QVERIFY(drop(plain));
+            QCOMPARE(source->toPlainText(), QString("cat\tpet"));
+        };
+        fixture.window.OpenFromDesigner();
+    }
+
+    void help() {
+        Fixture fixture;
+        fixture.user = [&] {
+            QCOMPARE(Find<QPushButton>(fixture.window, "cmdGenerate")->text(),
+                     QString("Generate quiz\nand close form"));
+            fixture.Click("cmdHelp");
+        };
+        fixture.window.OpenFromDesigner();
+        const QList<MessageRequest>& shown = fixture.messages.shown;
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].title, QString("Help"));
+        QVERIFY(shown[0].text.startsWith("\"Word-Definition delimiter\" is a character(s)"));
+        QCOMPARE(shown[1].title, QString("Common Mistakes to Avoid"));
+        QVERIFY(shown[1].text.endsWith("edit that later in the text editor."));
+        // Closing when nothing is being generated asks nothing.
+        QVERIFY(!fixture.window.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_frmGenerator)
+#include "tst_frmGenerator.moc"
