@@ -1,0 +1,150 @@
+// Writing the embedded files into a folder: whole files, replaced whole on a second run, the
+// program file allowed to run, and failures that stop nothing else.
+#include "MemoryResourceStore.h"
+#include "ResourceWriter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under the folder, relative, sorted.
+QStringList FilesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files.append(QDir(folder).relativeFilePath(entries.next()));
+    files.sort();
+    return files;
+}
+
+// The installed files hold exactly the store's bytes.
+void VerifyContents(const QString& installation, const MemoryResourceStore& store,
+                    const FileSelection& selection) {
+    for (const EmbeddedFile& file : FilesToWrite(selection))
+        QCOMPARE(ReadBytes(QDir(installation).filePath(file.Target)),
+                 store.Read(file.Type, file.Name).value());
+}
+
+} // namespace
+
+class tst_ResourceWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void extractsTheSelectedFiles() {
+        QTemporaryDir chosen;
+        const MemoryResourceStore store = FullStore();
+        const ExtractionResult result = ExtractFiles(store, chosen.path(), FileSelection{});
+
+        QVERIFY(result.Succeeded());
+        const QString installation = chosen.filePath("Zuzezuza Zazudi Veltrom");
+        QCOMPARE(result.ProgramPath, installation + "/MC Veltrom");
+        QCOMPARE(
+            FilesUnder(chosen.path()),
+            QStringList(
+                {"Zuzezuza Zazudi Veltrom/MC Veltrom", "Zuzezuza Zazudi Veltrom/MCV Files/db_vezuder.mcv",
+                 "Zuzezuza Zazudi Veltrom/SE/correct_answer.wav",
+                 "Zuzezuza Zazudi Veltrom/SE/lifeline1_click.wav",
+                 "Zuzezuza Zazudi Veltrom/SE/lifeline2_click.wav", "Zuzezuza Zazudi Veltrom/SE/skip_item.wav",
+                 "Zuzezuza Zazudi Veltrom/SE/voice_result.wav", "Zuzezuza Zazudi Veltrom/SE/wrong_answer.wav",
+                 "Zuzezuza Zazudi Veltrom/TIPOFDAY.TIP"}));
+        VerifyContents(installation, store, FileSelection{});
+        QVERIFY(QFileInfo(result.ProgramPath).isExecutable());
+        QVERIFY(!QFileInfo(installation + "/TIPOFDAY.TIP").isExecutable());
+    }
+
+    // A second run over a first one with longer files leaves nothing of the first behind, also
+    // where the first files were read-only or the program was no longer allowed to run.
+    void extractingTwiceReplacesEveryFile() {
+        QTemporaryDir chosen;
+        const FileSelection everything{true, true, true, true};
+        QVERIFY(ExtractFiles(FullStore(5000), chosen.path(), everything).Succeeded());
+        const QString installation = chosen.filePath("Zuzezuza Zazudi Veltrom");
+        const QString program = installation + "/MC Veltrom";
+        QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(installation + "/TIPOFDAY.TIP", QFileDevice::ReadOwner));
+
+        const MemoryResourceStore store = FullStore();
+        const ExtractionResult second = ExtractFiles(store, chosen.path() + '/', everything);
+        QVERIFY(second.Succeeded());
+        QCOMPARE(second.ProgramPath, program);
+        QCOMPARE(FilesUnder(installation).size(), 10);
+        VerifyContents(installation, store, everything);
+        QVERIFY(QFileInfo(program).isExecutable());
+    }
+
+    void failuresStopNothingElse_data() {
+        QTest::addColumn<QString>("missingResource"); // "TYPE/NAME" left out of the store, if any
+        QTest::addColumn<QString>("blockingFile");    // a file where a folder is needed, if any
+        QTest::addColumn<QStringList>("failed");
+
+        QTest::addRow("resource not carried")
+            << "SOUNDS/SKIP_SE" << QString() << QStringList{"SE/skip_item.wav"};
+        QTest::addRow("sound folder blocked")
+            << QString() << "SE"
+            << QStringList{"SE/correct_answer.wav",  "SE/wrong_answer.wav", "SE/lifeline1_click.wav",
+                           "SE/lifeline2_click.wav", "SE/skip_item.wav",    "SE/voice_result.wav"};
+        QTest::addRow("program name taken by a folder")
+            << QString() << "MC Veltrom/" << QStringList{"MC Veltrom"};
+    }
+    void failuresStopNothingElse() {
+        QFETCH(QString, missingResource);
+        QFETCH(QString, blockingFile);
+        QFETCH(QStringList, failed);
+        QTemporaryDir chosen;
+        const QDir installation(chosen.filePath("Zuzezuza Zazudi Veltrom"));
+        MemoryResourceStore store = FullStore();
+        store.blocks.remove(missingResource);
+        if (blockingFile.endsWith('/')) {
+            QVERIFY(installation.mkpath(blockingFile));
+        } else if (!blockingFile.isEmpty()) {
+            QVERIFY(installation.mkpath("."));
+            QFile blocker(installation.filePath(blockingFile));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+
+        const ExtractionResult result = ExtractFiles(store, chosen.path(), FileSelection{});
+        QVERIFY(!result.Succeeded());
+        QCOMPARE(result.FailedFiles, failed);
+        for (const EmbeddedFile& file : FilesToWrite(FileSelection{}))
+            if (!failed.contains(file.Target))
+                QCOMPARE(ReadBytes(installation.filePath(file.Target)),
+                         store.Read(file.Type, file.Name).value());
+    }
+
+    // A folder typed relative to the installer's working folder still names the program fully,
+    // since it is started from its own folder.
+    void programPathIsAbsolute() {
+        QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        QVERIFY(QDir().mkdir("Apps"));
+        const ExtractionResult result = ExtractFiles(FullStore(), "Apps", FileSelection{});
+        const QString expected = QDir::current().absoluteFilePath("Apps/Zuzezuza Zazudi Veltrom/MC Veltrom");
+        QDir::setCurrent(before);
+        QVERIFY(result.Succeeded());
+        QCOMPARE(result.ProgramPath, expected);
+    }
+
+    void failedWriteLeavesTheEarlierFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("TIPOFDAY.TIP");
+        MemoryResourceStore store;
+        store.Put("FILES", "TIPOFDAY", "first tips");
+        QVERIFY(WriteResource(store, "FILES", "TIPOFDAY", path));
+        QVERIFY(!WriteResource(store, "FILES", "UPDATER", path));
+        QCOMPARE(ReadBytes(path), "first tips");
+        QVERIFY(!WriteResource(store, "FILES", "TIPOFDAY", folder.filePath("no such folder/TIPOFDAY.TIP")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ResourceWriter)
+#include "tst_ResourceWriter.moc"
