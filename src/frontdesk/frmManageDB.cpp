@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "DatabaseCommands.h"
 #include "DatabaseFolder.h"
+#include "InlineEditor.h"
 #include "ManageDBDesigner.h"
 #include "ManageDBRules.h"
 #include "Messages.h"
@@ -127,20 +128,7 @@ void frmManageDB::BuildControls() {
     m_txtEditText->setObjectName("txtEditText");
     m_txtEditText->setTabChangesFocus(true);
     m_txtEditText->installEventFilter(this);
-    auto* hint = new QFrame(m_picEditText);
-    hint->setObjectName("hintBox");
-    hint->setStyleSheet("#hintBox { background: #FFFFE1; border: 1px solid #C8C8A0; border-radius: 5px; }");
-    auto* hintIcon = new QLabel(hint);
-    hintIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(14, 14));
-    auto* hintLayout = new QHBoxLayout(hint);
-    hintLayout->setContentsMargins(5, 2, 5, 2);
-    hintLayout->addWidget(hintIcon);
-    hintLayout->addWidget(new QLabel("Hit Enter key to confirm", hint), 1);
-    auto* editLayout = new QVBoxLayout(m_picEditText);
-    editLayout->setContentsMargins(0, 0, 0, 0);
-    editLayout->setSpacing(2);
-    editLayout->addWidget(m_txtEditText);
-    editLayout->addWidget(hint);
+    LayOutInlineEditor(*m_picEditText, *m_txtEditText);
     m_picEditText->hide();
 
     connect(m_lstFiles, &QListWidget::itemSelectionChanged, this, &frmManageDB::SelectEntry);
