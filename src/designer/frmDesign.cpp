@@ -49,6 +49,9 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     ConnectFileCommands();
     ConnectTools();
     ConnectAuthoringTools();
+    // Made once the controls exist: the tutorial finds them by name.
+    m_tutorial = std::make_unique<DesignerTutorial>(*this, *this, program.services().messages,
+                                                    program.services().clock, program.flags().TutorialActive);
     ToggleOrb(0, 0);
     ToggleEditMode(false);
 }

@@ -4,6 +4,7 @@
 // window shows its state, forwards clicks and keys, and opens the other windows.
 
 #include "DesignerSession.h"
+#include "DesignerTutorial.h"
 #include "ManageDBDesigner.h"
 #include "ReviewPager.h"
 #include "ToolsDesigner.h"
@@ -24,7 +25,7 @@ struct FieldText;
 class Program;
 class QListWidget;
 
-class frmDesign : public QMainWindow, public ManageDBDesigner, public ToolsDesigner {
+class frmDesign : public QMainWindow, public ManageDBDesigner, public ToolsDesigner, public TutorialHost {
     Q_OBJECT
 public:
     frmDesign(Program& program, DesignerWindows& windows);
@@ -82,6 +83,14 @@ public:
     void EnableSave(bool starred) override;
     QString FindWhat() const override { return findWhat; }
     void SetFindWhat(const QString& text) override { findWhat = text; }
+
+    // TutorialHost: the Beginner's Tutorial's way into the window (frmDesignTutorial.cpp)
+    TutorialView View() const override;
+    void SetEnabled(const QStringList& names, bool enabled) override;
+    void SetShown(const QStringList& names, bool shown) override;
+    void RunAction(TutorialAction action) override;
+    // The tutorial's Next link.
+    void lblWNext_Click();
 
     // The quiz screen closed after Test Selected Item: the Designer shows again as it was.
     void ReturnFromTest();
@@ -143,6 +152,13 @@ private:
     void ExportDatabase();
     void PrintQuiz();
 
+    // The tutorial (frmDesignTutorial.cpp)
+    void StartTutorial();
+    // Every control and menu item the tutorial switches, its own excepted.
+    void EnableAllControls(bool enabled);
+    // The tutorial's throw-away database, and the empty Designer it leaves when it ends.
+    void ResetToEmptyDatabase();
+
     // File commands and the way in and out (frmDesignFile.cpp)
     void ConnectFileCommands();
     void ConnectAuthoringTools();
@@ -153,7 +169,6 @@ private:
     void StartThisQuiz();
     void OpenHelpPages();
     void ReportErrors();
-    void TellNotBuiltYet(const QString& title);
     void WelcomeFirstRun();
     bool SaveBeforeClosing();
     void ReturnToEarlierWindow();
@@ -166,6 +181,7 @@ private:
     clsPalette* m_palette = nullptr;
     std::unique_ptr<frmFind> m_find;
     std::unique_ptr<frmTextEditor> m_textEditor;
+    std::unique_ptr<DesignerTutorial> m_tutorial;
     // The window this one was opened over; it comes back when the Designer closes.
     QPointer<QWidget> m_cameFrom;
 };

@@ -54,12 +54,7 @@ void frmDesign::ConnectFileCommands() {
             [this] { m_program.services().messages.ShowModal(m_windows.About()); });
     connect(m.mnuOpenHelpLink, &QAction::triggered, this, &frmDesign::OpenHelpPages);
     connect(m.mnuReportBugs, &QAction::triggered, this, &frmDesign::ReportErrors);
-    connect(m.mnuTutorial, &QAction::triggered, this, [this] { TellNotBuiltYet("Beginner's Tutorial"); });
-}
-
-void frmDesign::TellNotBuiltYet(const QString& title) {
-    m_program.services().messages.ShowMessage("This command is not part of this version yet.",
-                                              MsgIcon::Information, MsgButtons::OK, title, this);
+    connect(m.mnuTutorial, &QAction::triggered, this, &frmDesign::StartTutorial);
 }
 
 void frmDesign::mnuOpen_Click() {
@@ -153,7 +148,7 @@ void frmDesign::WelcomeFirstRun() {
             "recommended for you to take the quick Step-by-Step Tutorial for starters.\r\nDo you "
             "want to take the tutorial now?",
             MsgIcon::Question, MsgButtons::YesNo, "Designer Page - Welcome", this) == MsgResult::Yes)
-        TellNotBuiltYet("Beginner's Tutorial");
+        StartTutorial();
     else
         messages.ShowMessage(
             "You access the Beginner's Tutorial anytime by clicking on the menu Help > Beginner's "
@@ -179,6 +174,8 @@ void frmDesign::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (m_tutorial->Active())
+        m_tutorial->Stop();
     if (flags.FirstRun) {
         m_program.services().settingsStore.Save(ApplicationName, MiscSection, "IsFirstTime", "0");
         flags.FirstRun = false;

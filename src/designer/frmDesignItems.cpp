@@ -306,6 +306,8 @@ void frmDesign::FocusOn(FocusTarget target) {
 }
 
 void frmDesign::cmdAdd_Click() {
+    if (m_tutorial->Active() && !m_tutorial->NewQuestion())
+        return;
     // A wrong numbering tag in answer D holds the author there first.
     if (m_session->Modes().EditMode() && !AnswerDTagsValid())
         return;
@@ -313,6 +315,8 @@ void frmDesign::cmdAdd_Click() {
 }
 
 void frmDesign::cmdEdit_Click() {
+    if (m_tutorial->Active() && !m_tutorial->EditQuestion())
+        return;
     QListWidget& list = *m_c.lstQuestion;
     ListSelection selection{list.currentRow(), {}};
     for (const QModelIndex& index : list.selectionModel()->selectedRows())

@@ -1,7 +1,9 @@
-// Shows the Designer Page in view mode, with "edit" in edit mode, or with "palette" in edit mode
-// with the colour palette open, for a screenshot.
+// Shows the Designer Page for a screenshot: in view mode; with "edit" in edit mode; with
+// "palette" with the colour palette open; with "tutorial" or "tutorial2" at the tutorial's first
+// steps.
 #include "DesignerFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,10 +27,21 @@ int main(int argc, char* argv[]) {
         MakeItem("The capital of Italy is...", {"Milan", "Rome", "Turin", "Naples"}, 2),
         MakeItem("Which city is the capital of Poland?", {"Krakow", "Gdansk", "Warsaw", "Lodz"}, 3),
     };
-    fixture.OpenOn(items, "European Capitals.mcv");
     frmDesign& designer = fixture.designer;
-    designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(0);
     const QString state = argc > 1 ? argv[1] : "";
+    if (state.startsWith("tutorial")) {
+        fixture.OpenNew();
+        QTimer::singleShot(300, &designer, [&designer, state] {
+            designer.findChild<QAction*>("mnuTutorial")->trigger();
+            if (state == "tutorial2") {
+                designer.lblWNext_Click();
+                QTimer::singleShot(300, &designer, [&designer] { designer.cmdAdd_Click(); });
+            }
+        });
+        return app.exec();
+    }
+    fixture.OpenOn(items, "European Capitals.mcv");
+    designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(0);
     if (state == "edit" || state == "palette")
         designer.findChild<QPushButton*>("cmdEdit")->click();
     if (state == "palette")

@@ -466,6 +466,35 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
+    // The tutorial in the real window: its first steps, and quitting, which discards its items
+    // without a save question and gives every control back.
+    void tutorialStartsAndQuits() {
+        f->OpenNew();
+        Menu("mnuTutorial")->trigger();
+        QVERIFY(f->fakes.program.flags().TutorialActive);
+        QVERIFY(Child<QWidget>("picWizard")->isVisible());
+        QCOMPARE(Child<QLabel>("lblWTitle")->text(), "Beginner's Tutorial");
+        QVERIFY(!Button("cmdAdd")->isEnabled());
+        QTest::mouseClick(Child<QWidget>("lblWNext"), Qt::LeftButton);
+        QTRY_COMPARE(Child<QLabel>("lblWTitle")->text(), "Step 1 of 10");
+        QVERIFY(Button("cmdAdd")->isEnabled() && !Button("cmdDelete")->isEnabled());
+        Click("cmdAdd"); // the tutorial's New Question
+        QTRY_VERIFY(Child<QPlainTextEdit>("txtQuestion")->isVisible());
+
+        Answer({MsgResult::Yes});
+        QTest::mouseClick(Child<QWidget>("lblWQuit"), Qt::LeftButton);
+        QCOMPARE(Messages().texts(), QStringList({"Quit the tutorial?"}));
+        QVERIFY(!f->designer.isVisible());
+        QVERIFY(!f->fakes.program.flags().TutorialActive);
+        QCOMPARE(Database().ItemCount(), 1);
+        QVERIFY(Database().Item(1).QuestionText.isEmpty());
+
+        f->OpenNew();
+        QVERIFY(Button("cmdAdd")->isEnabled());
+        QVERIFY(Menu("mnuOpen")->isEnabled());
+        QVERIFY(!Child<QWidget>("picWizard")->isVisible());
+    }
+
     void selectAllAndInvert() {
         f->OpenOn(FiveItems());
         List()->setFocus();

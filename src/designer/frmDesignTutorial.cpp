@@ -1,0 +1,151 @@
+// The Designer Page's side of the Beginner's Tutorial: what the script reads of the window, the
+// controls it switches, and the Designer's own part of its steps.
+#include "frmDesign.h"
+
+#include "CLabel.h"
+#include "Program.h"
+#include "QuestionTypeSwitch.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+// The tutorial's own controls carry a "W" as their fourth letter (picWizard, lblWNext...).
+bool IsTutorialControl(const QObject& control) {
+    const QString name = control.objectName();
+    return name.size() > 3 && name[3] == 'W';
+}
+
+bool IsSwitchedControl(QWidget& widget) {
+    if (widget.objectName().isEmpty() || IsTutorialControl(widget))
+        return false;
+    return qobject_cast<QAbstractButton*>(&widget) || qobject_cast<QLineEdit*>(&widget) ||
+           qobject_cast<QPlainTextEdit*>(&widget) || qobject_cast<QListWidget*>(&widget) ||
+           qobject_cast<QuestionTypeSwitch*>(&widget) || widget.objectName().startsWith("img");
+}
+} // namespace
+
+void frmDesign::StartTutorial() {
+    m_tutorial->Start();
+}
+
+void frmDesign::lblWNext_Click() {
+    m_tutorial->lblWNext_Click();
+}
+
+TutorialView frmDesign::View() const {
+    TutorialView view;
+    view.listCount = m_c.lstQuestion->count();
+    view.questionFieldVisible = m_c.txtQuestion->isVisible();
+    if (const QWidget* focused = focusWidget())
+        view.focus = focused->objectName();
+    view.questionText = m_c.txtQuestion->toPlainText();
+    for (int i = 0; i < 4; ++i)
+        view.answers[i] = m_c.txtAns[i]->text();
+    view.cIndex = cIndex;
+    return view;
+}
+
+void frmDesign::SetEnabled(const QStringList& names, bool enabled) {
+    for (const QString& name : names) {
+        if (auto* menu = findChild<QMenu*>(name))
+            menu->menuAction()->setEnabled(enabled);
+        else if (auto* action = findChild<QAction*>(name))
+            action->setEnabled(enabled);
+        else if (auto* widget = findChild<QWidget*>(name))
+            widget->setEnabled(enabled);
+    }
+}
+
+void frmDesign::SetShown(const QStringList& names, bool shown) {
+    for (const QString& name : names)
+        if (auto* widget = findChild<QWidget*>(name))
+            widget->setVisible(shown);
+}
+
+void frmDesign::EnableAllControls(bool enabled) {
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (IsSwitchedControl(*widget))
+            widget->setEnabled(enabled);
+    for (QAction* action : findChildren<QAction*>())
+        if (action->objectName().startsWith("mnu"))
+            action->setEnabled(enabled);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->menuAction()->setEnabled(enabled);
+}
+
+void frmDesign::ResetToEmptyDatabase() {
+    QuizDatabase& database = m_program.database();
+    database.Items = {QuizItem{}};
+    database.Path.clear();
+    m_session = std::make_unique<DesignerSession>(database, m_program.services().messages,
+                                                  m_program.settings(), m_program.flags().DatabaseDirty);
+    MirrorList();
+    ClearAllTextFields();
+    m_c.lblQuestion->SetCaption("-");
+    m_c.lblReviews->SetCaption("");
+    m_c.lblRevTitle->clear();
+}
+
+void frmDesign::RunAction(TutorialAction action) {
+    DesignerModes& modes = m_session->Modes();
+    switch (action) {
+    case TutorialAction::ClearDesigner:
+        m_c.cmdTestItem->hide();
+        ResetToEmptyDatabase();
+        modes.SetKind(EditKind::Editing);
+        break;
+    case TutorialAction::DisableAll:
+    case TutorialAction::EnableAll:
+        EnableAllControls(action == TutorialAction::EnableAll);
+        break;
+    case TutorialAction::ShowAddQuestionPart:
+        modes.StartAdding(!m_session->List().IsEmpty());
+        MirrorMode();
+        break;
+    case TutorialAction::ShowEditTools:
+        for (QWidget* tools : {m_c.questionTools, m_c.answerTools, m_c.reviewTools})
+            tools->show();
+        break;
+    case TutorialAction::AnswersEditable:
+    case TutorialAction::AnswersLocked:
+    case TutorialAction::UnlockAnswers:
+        for (QLineEdit* field : m_c.txtAns) {
+            field->setReadOnly(action == TutorialAction::AnswersLocked);
+            if (action != TutorialAction::UnlockAnswers)
+                field->setFrame(true);
+        }
+        break;
+    case TutorialAction::AddingKind:
+        modes.SetKind(EditKind::Adding);
+        break;
+    case TutorialAction::SuppressListClick:
+    case TutorialAction::AllowListClick:
+        modes.suppressListClick = action == TutorialAction::SuppressListClick;
+        break;
+    case TutorialAction::EmptyReviewTitle:
+        m_c.lblRevTitle->clear();
+        break;
+    case TutorialAction::SelectAllQuestion:
+        m_c.txtQuestion->setFocus();
+        m_c.txtQuestion->selectAll();
+        break;
+    case TutorialAction::FinishDesigner:
+        ResetToEmptyDatabase();
+        m_program.flags().DatabaseDirty = false;
+        m_c.lstQuestion->setEnabled(true);
+        m_session->Modes().SetKind(EditKind::Adding);
+        ToggleEditMode(false);
+        m_c.lblQNum->setText("Question &List (0):");
+        m_c.cmdDelete->setEnabled(false);
+        m_c.menus.mnuDeleteQ->setEnabled(false);
+        m_c.lstQuestion->setFocus();
+        break;
+    }
+}
