@@ -50,6 +50,7 @@ public:
     static void CenterSelection(QListWidget& LB, int nIndex);
 
     const DesignerSession& Session() const { return *m_session; }
+    const DesignerTutorial& Tutorial() const { return *m_tutorial; }
 
     // The choice marked correct by the orbs, 0 for none.
     qint16 cIndex = 0;

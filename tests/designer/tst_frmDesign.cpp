@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QList<QuizItem> FiveItems() {
@@ -60,6 +61,11 @@ class tst_frmDesign : public QObject {
         return texts;
     }
     ScriptedMessages& Messages() { return f->fakes.messages; }
+    void FireTimer(const char* name) {
+        auto* timer = f->designer.findChild<QTimer*>(name);
+        QVERIFY(timer);
+        QMetaObject::invokeMethod(timer, "timeout");
+    }
     void Answer(std::initializer_list<MsgResult> answers) {
         Messages().answers.clear();
         for (MsgResult answer : answers)
@@ -493,6 +499,80 @@ private slots:
         QVERIFY(Button("cmdAdd")->isEnabled());
         QVERIFY(Menu("mnuOpen")->isEnabled());
         QVERIFY(!Child<QWidget>("picWizard")->isVisible());
+    }
+
+    // The whole tutorial in the real window, the author doing what each step waits for.
+    void tutorialWalksToTheEnd() {
+        f->OpenNew();
+        Menu("mnuTutorial")->trigger();
+        const Tutorial& script = f->designer.Tutorial().Script();
+        int made = 0, mostEntries = 0;
+        bool completed = false;
+        for (int guard = 0; guard < 300 && script.Active(); ++guard) {
+            switch (script.Waiting()) {
+            case TutorialWait::QuestionFieldShown:
+                Click(script.TutorialStep() == 2 ? "cmdAdd" : "cmdEdit");
+                break;
+            case TutorialWait::QuestionFocused:
+                Child<QPlainTextEdit>("txtQuestion")->setFocus();
+                break;
+            case TutorialWait::QuestionTyped:
+                QTest::keyClicks(Child<QPlainTextEdit>("txtQuestion"), "Where is the Louvre?");
+                FireTimer("tmrWSeconds");
+                FireTimer("tmrWSeconds");
+                break;
+            case TutorialWait::AnswerFocused:
+                Child<QLineEdit>("txtAns1")->setFocus();
+                break;
+            case TutorialWait::AnswersTyped:
+                for (const QString& answer : {"Paris", "Rome", "Oslo", "Bern"})
+                    QTest::keyClicks(Child<QLineEdit>("txtAns" + QString::number(1 + made++ % 4)), answer);
+                FireTimer("tmrWSeconds");
+                FireTimer("tmrWSeconds");
+                break;
+            case TutorialWait::OrbLit:
+                ClickOrb(1);
+                break;
+            case TutorialWait::ReviewsFocused:
+                Child<QPlainTextEdit>("txtReviews")->setFocus();
+                break;
+            case TutorialWait::ListHasEntry:
+                Click("cmdAdd");
+                break;
+            case TutorialWait::MoreItems:
+                Click("cmdAdd");
+                FillNewItem(QString("Extra question %1").arg(List()->count()), 2);
+                Click("cmdAdd");
+                break;
+            case TutorialWait::Pause:
+                f->fakes.clock.now = f->fakes.clock.now.addSecs(2);
+                break;
+            case TutorialWait::BoldOrSkip:
+                QTest::mouseClick(Child<QWidget>("lblWSkip"), Qt::LeftButton);
+                break;
+            case TutorialWait::ShuffleClicked:
+                Click("cmdToobarButtons1");
+                break;
+            case TutorialWait::None:
+            case TutorialWait::NextClicked:
+                QTest::mouseClick(Child<QWidget>("lblWNext"), Qt::LeftButton);
+                break;
+            }
+            FireTimer("tmrWCheck");
+            QTest::qWait(1);
+            completed = completed || Child<QLabel>("lblWTitle")->text() == "Tutorial Complete";
+            mostEntries = qMax(mostEntries, List()->count());
+        }
+        QVERIFY(completed);
+        QVERIFY(mostEntries >= 3); // the first item and at least two more
+        QVERIFY2(!script.Active(), qPrintable(QString("stuck at step %1").arg(script.TutorialStep())));
+        QVERIFY(!f->fakes.program.flags().TutorialActive);
+        QCOMPARE(List()->count(), 0);
+        QCOMPARE(Child<QLabel>("lblQNum")->text(), "Question &List (0):");
+        for (const char* menu :
+             {"mnuOpen", "mnuSaveAs", "mnuAddNew", "mnuFind", "mnuSettings", "mnuTutorial"})
+            QVERIFY2(Menu(menu)->isEnabled(), menu);
+        QVERIFY(Button("cmdAdd")->isEnabled());
     }
 
     void selectAllAndInvert() {
