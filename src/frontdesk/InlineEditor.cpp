@@ -1,7 +1,9 @@
 #include "InlineEditor.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -21,4 +23,18 @@ void LayOutInlineEditor(QWidget& panel, QWidget& editBox) {
     editLayout->setSpacing(2);
     editLayout->addWidget(&editBox);
     editLayout->addWidget(hint);
+}
+
+InlineEditorEvent ClassifyInlineEditorEvent(const QEvent& event) {
+    if (event.type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return InlineEditorEvent::Confirm;
+    }
+    if (event.type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            return InlineEditorEvent::Leave;
+    }
+    return InlineEditorEvent::Other;
 }

@@ -278,17 +278,13 @@ bool frmManageDB::eventFilter(QObject* watched, QEvent* event) {
         LabelClicked(static_cast<QLabel*>(watched));
         return true;
     }
-    if (watched == m_txtEditText && type == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (watched == m_txtEditText) {
+        const InlineEditorEvent editorEvent = ClassifyInlineEditorEvent(*event);
+        if (editorEvent == InlineEditorEvent::Confirm) {
             ConfirmLabelEdit();
             return true;
         }
-    }
-    if (watched == m_txtEditText && type == QEvent::FocusOut) {
-        // A message box or another window taking the focus is not the user leaving the editor.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (editorEvent == InlineEditorEvent::Leave)
             HideLabelEdit();
     }
     if (watched == m_txtFilename && type == QEvent::FocusIn)
