@@ -525,7 +525,7 @@ private slots:
                 Child<QLineEdit>("txtAns1")->setFocus();
                 break;
             case TutorialWait::AnswersTyped:
-                for (const QString& answer : {"Paris", "Rome", "Oslo", "Bern"})
+                for (const char* answer : {"Paris", "Rome", "Oslo", "Bern"})
                     QTest::keyClicks(Child<QLineEdit>("txtAns" + QString::number(1 + made++ % 4)), answer);
                 FireTimer("tmrWSeconds");
                 FireTimer("tmrWSeconds");
