@@ -60,7 +60,9 @@ void clsPalette::Hide() {
 }
 
 bool clsPalette::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_moreColor && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+    // Only the event's type tells a live label: a label being destroyed is no QLabel any more.
+    const bool pointing = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
+    if (pointing && watched == m_moreColor)
         FrameMoreColor();
     if (watched != m_palette)
         return false;

@@ -94,19 +94,20 @@ void frmDesign::ResetToEmptyDatabase() {
 }
 
 void frmDesign::RunAction(TutorialAction action) {
-    DesignerModes& modes = m_session->Modes();
+    // Not held across the switch: clearing the Designer makes a new session.
+    auto modes = [this]() -> DesignerModes& { return m_session->Modes(); };
     switch (action) {
     case TutorialAction::ClearDesigner:
         m_c.cmdTestItem->hide();
         ResetToEmptyDatabase();
-        modes.SetKind(EditKind::Editing);
+        modes().SetKind(EditKind::Editing);
         break;
     case TutorialAction::DisableAll:
     case TutorialAction::EnableAll:
         EnableAllControls(action == TutorialAction::EnableAll);
         break;
     case TutorialAction::ShowAddQuestionPart:
-        modes.StartAdding(!m_session->List().IsEmpty());
+        modes().StartAdding(!m_session->List().IsEmpty());
         MirrorMode();
         break;
     case TutorialAction::ShowEditTools:
@@ -123,11 +124,11 @@ void frmDesign::RunAction(TutorialAction action) {
         }
         break;
     case TutorialAction::AddingKind:
-        modes.SetKind(EditKind::Adding);
+        modes().SetKind(EditKind::Adding);
         break;
     case TutorialAction::SuppressListClick:
     case TutorialAction::AllowListClick:
-        modes.suppressListClick = action == TutorialAction::SuppressListClick;
+        modes().suppressListClick = action == TutorialAction::SuppressListClick;
         break;
     case TutorialAction::EmptyReviewTitle:
         m_c.lblRevTitle->clear();
@@ -140,7 +141,7 @@ void frmDesign::RunAction(TutorialAction action) {
         ResetToEmptyDatabase();
         m_program.flags().DatabaseDirty = false;
         m_c.lstQuestion->setEnabled(true);
-        m_session->Modes().SetKind(EditKind::Adding);
+        modes().SetKind(EditKind::Adding);
         ToggleEditMode(false);
         m_c.lblQNum->setText("Question &List (0):");
         m_c.cmdDelete->setEnabled(false);
