@@ -42,7 +42,8 @@ void WindowDeleteHalfOf10000(benchmark::State& state) {
         benchmark::DoNotOptimize(list.count());
     }
 }
-BENCHMARK(WindowDeleteHalfOf10000)->Unit(benchmark::kMillisecond);
+// Each run reopens 10,000 items untimed, so a few runs are enough.
+BENCHMARK(WindowDeleteHalfOf10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv) {

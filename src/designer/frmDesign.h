@@ -117,6 +117,8 @@ private:
     void MirrorList();
     void SelectOnly(int row);
     void SelectQuietly(int row);
+    // The list's current row and its selected rows in list order.
+    ListSelection CurrentSelection() const;
     // Shows new entries at the end of the list, selected.
     void SelectAddedRows(const QList<int>& rows);
     void ApplyOutcome(const CommandOutcome& outcome);

@@ -317,10 +317,7 @@ void frmDesign::cmdAdd_Click() {
 void frmDesign::cmdEdit_Click() {
     if (m_tutorial->Active() && !m_tutorial->EditQuestion())
         return;
-    QListWidget& list = *m_c.lstQuestion;
-    ListSelection selection{list.currentRow(), {}};
-    for (const QModelIndex& index : list.selectionModel()->selectedRows())
-        selection.selectedRows.append(index.row());
+    const ListSelection selection = CurrentSelection();
     const bool startEditing = !m_session->Modes().EditMode();
     EditFields fields = FieldsOnShow();
     const CommandOutcome outcome = m_session->EditClicked(selection, fields);
@@ -331,6 +328,17 @@ void frmDesign::cmdEdit_Click() {
     ApplyOutcome(outcome);
 }
 
+ListSelection frmDesign::CurrentSelection() const {
+    const QListWidget& list = *m_c.lstQuestion;
+    ListSelection selection{list.currentRow(), {}};
+    // The indexes, not selectedRows(): that asks every range about every row, which takes
+    // seconds for thousands of scattered entries.
+    for (const QModelIndex& index : list.selectionModel()->selectedIndexes())
+        selection.selectedRows.append(index.row());
+    std::sort(selection.selectedRows.begin(), selection.selectedRows.end());
+    return selection;
+}
+
 void frmDesign::cmdConfirmChanges_Click() {
     if (!AnswerDTagsValid())
         return;
@@ -338,12 +346,7 @@ void frmDesign::cmdConfirmChanges_Click() {
 }
 
 void frmDesign::cmdDelete_Click() {
-    QListWidget& list = *m_c.lstQuestion;
-    ListSelection selection{list.currentRow(), {}};
-    for (const QModelIndex& index : list.selectionModel()->selectedRows())
-        selection.selectedRows.append(index.row());
-    std::sort(selection.selectedRows.begin(), selection.selectedRows.end());
-    ApplyOutcome(m_session->Delete(selection, m_program.flags().TutorialActive));
+    ApplyOutcome(m_session->Delete(CurrentSelection(), m_program.flags().TutorialActive));
 }
 
 void frmDesign::OrbPressed(int orb) {

@@ -190,18 +190,14 @@ void frmDesign::ChangeAnswerD(const std::function<FieldText(const FieldText&)>& 
 }
 
 void frmDesign::CopyItems() {
-    QListWidget& list = *m_c.lstQuestion;
-    QList<int> selected;
-    for (const QModelIndex& index : list.selectionModel()->selectedRows())
-        selected.append(index.row());
-    std::sort(selected.begin(), selected.end());
+    const ListSelection selection = CurrentSelection();
     ShownItem shown{{}, cIndex, {}};
     for (int i = 0; i < 4; ++i)
         shown.answers[i] = m_c.txtAns[i]->text();
     // In view mode the review body is the first page without its header, as the preview shows it.
     shown.reviewBody = m_pager.ReviewPages().isEmpty() ? QString() : m_pager.Body();
-    const std::optional<QString> text =
-        ::CopyItems(m_session->List(), m_session->Database(), list.currentRow(), selected, shown);
+    const std::optional<QString> text = ::CopyItems(m_session->List(), m_session->Database(),
+                                                    selection.currentRow, selection.selectedRows, shown);
     QClipboard& clipboard = *QApplication::clipboard();
     clipboard.clear();
     if (text)
