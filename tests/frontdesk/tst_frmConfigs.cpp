@@ -2,6 +2,7 @@
 // settings store, Default Settings, Remove, Cancel, and the quiz-screen options applied at once.
 #include "DatabaseFixtures.h"
 #include "Fakes.h"
+#include "FindControl.h"
 #include "Program.h"
 #include "ProgramSettings.h"
 #include "frmConfigs.h"
@@ -15,13 +16,6 @@
 Q_DECLARE_METATYPE(MsgResult)
 
 namespace {
-template <typename Control = QWidget> Control* Find(QWidget& window, const QString& name) {
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
-
 void Click(QWidget& window, const QString& name) {
     QTest::mouseClick(Find(window, name), Qt::LeftButton);
 }

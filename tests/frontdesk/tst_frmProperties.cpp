@@ -6,6 +6,7 @@
 #include "DatabaseFixtures.h"
 #include "DatabaseFolder.h"
 #include "FakeProgram.h"
+#include "FindControl.h"
 #include "PropertiesRules.h"
 #include "frmForgotPass.h"
 #include "frmProperties.h"
@@ -20,13 +21,6 @@
 #include <QTest>
 
 namespace {
-template <typename Control = QWidget> Control* Find(QWidget& window, const QString& name) {
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
-
 void Click(QWidget& window, const QString& name) {
     QTest::mouseClick(Find(window, name), Qt::LeftButton);
 }

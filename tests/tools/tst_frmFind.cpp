@@ -3,6 +3,7 @@
 #include "DatabaseFixtures.h"
 #include "FakeProgram.h"
 #include "FakeToolsDesigner.h"
+#include "FindControl.h"
 #include "frmFind.h"
 
 #include <QCheckBox>
@@ -14,13 +15,6 @@
 Q_DECLARE_METATYPE(MsgResult)
 
 namespace {
-template <typename Control = QWidget> Control* Find(QWidget& window, const QString& name) {
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
-
 struct Fixture {
     FakeProgram fake;
     QWidget designerWindow;

@@ -4,6 +4,7 @@
 #include "DatabaseFixtures.h"
 #include "FakeToolsDesigner.h"
 #include "Fakes.h"
+#include "FindControl.h"
 #include "Program.h"
 #include "TProgressBar.h"
 #include "frmGenerator.h"
@@ -19,13 +20,6 @@
 Q_DECLARE_METATYPE(MsgResult)
 
 namespace {
-template <typename Control = QWidget> Control* Find(QWidget& window, const QString& name) {
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
-
 // The random source with a hook after every draw: three draws a generated item.
 class HookedRandom : public ScriptedRandom {
 public:

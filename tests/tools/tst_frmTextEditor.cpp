@@ -4,6 +4,7 @@
 #include "DatabaseFixtures.h"
 #include "FakeProgram.h"
 #include "FakeToolsDesigner.h"
+#include "FindControl.h"
 #include "frmTextEditor.h"
 
 #include <QCheckBox>
@@ -16,13 +17,6 @@
 #include <QTimer>
 
 namespace {
-template <typename Control = QWidget> Control* Find(QWidget& window, const QString& name) {
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
-
 struct Fixture {
     FakeProgram fake;
     QWidget designerWindow;
