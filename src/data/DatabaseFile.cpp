@@ -221,31 +221,39 @@ QString DescribeText(TextLocation where) {
 }
 
 LoadResult ReadDatabaseFile(const QString& path) {
-    LoadResult result;
     const std::optional<QByteArray> file = ReadWholeFile(path);
     if (!file) {
+        LoadResult result;
         result.error = DataError::OpenFailed;
         return result;
     }
-    if (file->size() < RecordsOffset) {
+    LoadResult result = DecodeDatabase(*file);
+    if (result.error == DataError::None)
+        result.database.Path = path;
+    return result;
+}
+
+LoadResult DecodeDatabase(QByteArrayView file) {
+    LoadResult result;
+    if (file.size() < RecordsOffset) {
         result.error = DataError::TooShort;
         return result;
     }
-    const qint32 count = qFromLittleEndian<qint32>(file->constData());
-    if (count < 1 || count > (file->size() - RecordsOffset) / MinimumRecordSize) {
+    const qint32 count = qFromLittleEndian<qint32>(file.data());
+    if (count < 1 || count > (file.size() - RecordsOffset) / MinimumRecordSize) {
         result.error = DataError::BadItemCount;
         return result;
     }
 
-    if (!RecordsFit(*file, count)) {
+    if (!RecordsFit(file, count)) {
         result.error = DataError::Truncated;
         return result;
     }
 
     // All texts are unscrambled into one buffer and decoded in one call: Windows-1252 maps
     // each byte to one character, so the spans stay valid in the decoded text.
-    QByteArray texts(file->size() - RecordsOffset, Qt::Uninitialized);
-    RecordReader reader(*file, texts);
+    QByteArray texts(file.size() - RecordsOffset, Qt::Uninitialized);
+    RecordReader reader(file, texts);
     std::vector<std::array<TextSpan, TextsPerRecord>> spans(count);
     QList<QuizItem> items(count);
     for (qint32 i = 0; i < count; ++i) {
@@ -258,7 +266,7 @@ LoadResult ReadDatabaseFile(const QString& path) {
     }
 
     QuizDatabase& database = result.database;
-    result.unreadable = DecodeHeader(*file, database.Header);
+    result.unreadable = DecodeHeader(file, database.Header);
     const QString all = FromCp1252(QByteArrayView(texts).first(reader.TextBytesUsed()));
     for (qint32 i = 0; i < count; ++i) {
         const auto& record = spans[i];
@@ -272,28 +280,38 @@ LoadResult ReadDatabaseFile(const QString& path) {
         item.ReviewsText = SliceText(all, record[Reviews]);
     }
     database.Items = std::move(items);
-    database.Path = path;
     return result;
 }
 
 HeaderResult ReadDatabaseHeaderFile(const QString& path) {
-    HeaderResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        HeaderResult result;
         result.error = DataError::OpenFailed;
         return result;
     }
-    const QByteArray bytes = file.read(RecordsOffset);
+    return DecodeDatabaseHeader(file.read(RecordsOffset));
+}
+
+HeaderResult DecodeDatabaseHeader(QByteArrayView bytes) {
+    HeaderResult result;
     if (bytes.size() < RecordsOffset) {
         result.error = DataError::TooShort;
         return result;
     }
-    result.itemCount = qFromLittleEndian<qint32>(bytes.constData());
+    result.itemCount = qFromLittleEndian<qint32>(bytes.data());
     result.unreadable = DecodeHeader(bytes, result.header);
     return result;
 }
 
 SaveResult WriteDatabaseFile(const QuizDatabase& database) {
+    const EncodedDatabase encoded = EncodeDatabase(database);
+    if (!encoded.failedTexts.isEmpty())
+        return {encoded.failedTexts.first().why, encoded.failedTexts, {}};
+    return WriteFileAtomically(database.Path, encoded.bytes);
+}
+
+EncodedDatabase EncodeDatabase(const QuizDatabase& database) {
     QByteArray bytes(StoredSize(database), Qt::Uninitialized);
     TextWriter writer(bytes.data());
     writer.Count(qint32(database.ItemCount()));
@@ -308,8 +326,8 @@ SaveResult WriteDatabaseFile(const QuizDatabase& database) {
         writer.Text(item.ReviewsText, {number, TextField::Reviews});
     }
     if (!writer.failures.isEmpty())
-        return {writer.failures.first().why, writer.failures, {}};
-    return WriteFileAtomically(database.Path, bytes);
+        return {{}, writer.failures};
+    return {bytes, {}};
 }
 
 SaveResult WriteHeaderInPlace(const QString& path, const QuizHeader& header) {

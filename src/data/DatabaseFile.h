@@ -10,6 +10,8 @@
 #include "DataError.h"
 #include "QuizDatabase.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 // Which text of a database a failure concerns.
@@ -66,6 +68,10 @@ struct HeaderResult {
 // Reads only the count and the header.
 HeaderResult ReadDatabaseHeaderFile(const QString& path);
 
+// The same checks and decoding over bytes already in memory; the database has no Path.
+LoadResult DecodeDatabase(QByteArrayView file);
+HeaderResult DecodeDatabaseHeader(QByteArrayView bytes);
+
 struct TextFailure {
     TextLocation where;
     DataError why = DataError::None; // NotEncodable or TextTooLong
@@ -78,6 +84,14 @@ struct SaveResult {
     QString systemMessage;          // the file system's reason when writing failed
     bool Ok() const { return error == DataError::None; }
 };
+
+struct EncodedDatabase {
+    QByteArray bytes;               // the whole file; empty when a text cannot be stored
+    QList<TextFailure> failedTexts; // every text that cannot be stored, in file order
+};
+
+// The file's bytes for the database, as WriteDatabaseFile stores them.
+EncodedDatabase EncodeDatabase(const QuizDatabase& database);
 
 // Writes the whole database to its Path. The new file replaces the old one only when it is
 // complete; on any failure the old file stays as it was.
