@@ -64,9 +64,10 @@ private:
         ForeignQuestion question;
         question.line = m_pending->line;
         question.question = RichFromPlain(m_pending->question.join('\n'));
-        for (const auto& [letter, text] : m_pending->choices) {
+        for (const auto& choice : m_pending->choices) {
+            const auto& [letter, text] = choice;
             if (std::count_if(m_pending->choices.begin(), m_pending->choices.end(),
-                              [&](const auto& other) { return other.first == letter; }) > 1)
+                              [&](const auto& other) { return other.first == choice.first; }) > 1)
                 return Skip(QString("choice %1 is given twice").arg(letter));
             question.answers.append({RichFromPlain(text), letters.contains(QString(letter)), 0, {}});
             if (question.answers.last().right)
