@@ -12,7 +12,7 @@ seconds="${1:-600}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(database markup text_matches paste generator grade_table tips import json_database)
+    targets=(database markup text_matches paste generator grade_table tips import json_database quiz_run)
 fi
 
 build="$root/build-fuzz"
