@@ -2,12 +2,14 @@
 
 #include "Cp1252.h"
 #include "ScrambleCodec.h"
+#include "WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <QtEndian>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -204,9 +206,9 @@ qsizetype StoredSize(const QuizDatabase& database) {
 }
 
 SaveResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {DataError::WriteFailed, {}, file.errorString()};
+    QString reason;
+    if (!ReplaceFileWhole(path, bytes, &reason))
+        return {DataError::WriteFailed, {}, reason};
     return {};
 }
 

@@ -5,10 +5,10 @@
 #include "MoodleXmlFormat.h"
 #include "SourceText.h"
 #include "TableFormat.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -128,11 +128,7 @@ ExportReport ExportQuizFile(const QuizDatabase& database, QuizFormat format, con
         report.error = "no item can be written";
         return report;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(exported.data) != exported.data.size() ||
-        !file.commit()) {
-        report.error = file.errorString();
+    if (!ReplaceFileWhole(path, exported.data, &report.error))
         report.written = 0;
-    }
     return report;
 }

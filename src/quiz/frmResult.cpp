@@ -6,13 +6,13 @@
 #include "Messages.h"
 #include "Program.h"
 #include "StatsReport.h"
+#include "WholeFile.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace {
@@ -221,9 +221,7 @@ void frmResult::SaveLog() {
                                       "Save Log", this) != MsgResult::Yes)
         return;
     // The old report is replaced only once the new one is complete, so a failed write keeps it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(report->Bytes) != report->Bytes.size() ||
-        !file.commit()) {
+    if (!ReplaceFileWhole(path, report->Bytes)) {
         SaveFailed(ErrorNumber(DataError::WriteFailed));
         return;
     }

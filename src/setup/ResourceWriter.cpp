@@ -1,10 +1,10 @@
 #include "ResourceWriter.h"
 
 #include "ResourceStore.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,8 +26,7 @@ bool WriteResource(const ResourceStore& store, const QString& type, const QStrin
     const std::optional<QByteArray> bytes = store.Read(type, name);
     if (!bytes)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    if (!ReplaceFileWhole(path, *bytes))
         return false;
     return kind != FileKind::Program || AllowToRun(path);
 }
