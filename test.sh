@@ -6,8 +6,8 @@ source scripts/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTROM_SANITIZE=ON
 cmake --build build-test --parallel "$(nproc)"
-# The system's font and sound libraries keep memory until exit; leaks are checked on their own.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# Every test also fails on a leak (LeakSanitizer).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure --timeout 300
