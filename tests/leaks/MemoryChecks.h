@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QMap>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
-// True in an AddressSanitizer build whose leak detection has been switched off (test.sh does so
-// for the other tests): a leak check would then pass without looking.
+// True in an AddressSanitizer build whose leak detection has been switched off: a leak check
+// would then pass without looking.
 inline bool LeakDetectionOff() {
 #if defined(__SANITIZE_ADDRESS__)
     const QList<QByteArray> options = qgetenv("ASAN_OPTIONS").split(':');
@@ -64,4 +66,20 @@ inline QString CensusChange(const QMap<QString, int>& before, const QMap<QString
             changed.append(
                 QString("%1 %2%3").arg(entry.key(), entry.value() > 0 ? "+" : "").arg(entry.value()));
     return changed.join(", ");
+}
+
+// Runs the session twice on the same windows. The first makes the windows that live until the
+// end; the second must leave no more objects behind than the first did.
+inline void RunTwiceLeavingNothing(const std::function<void()>& session) {
+    session();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(EventsSettled());
+    const QMap<QString, int> afterFirst = ObjectCensus();
+    session();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(EventsSettled());
+    const QString grown = CensusChange(afterFirst, ObjectCensus());
+    QVERIFY2(grown.isEmpty(), qPrintable(grown));
 }

@@ -137,20 +137,12 @@ private slots:
         WriteDatabases(whole);
         QVERIFY(whole.windows.Start());
 
-        RunSession(whole);
+        RunTwiceLeavingNothing([&] {
+            WriteDatabases(whole);
+            RunSession(whole);
+        });
         if (QTest::currentTestFailed())
             return;
-        // The first session made the windows that live until the end; the second adds nothing
-        // lasting.
-        QTRY_VERIFY(EventsSettled());
-        const QMap<QString, int> afterFirst = ObjectCensus();
-        WriteDatabases(whole);
-        RunSession(whole);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_VERIFY(EventsSettled());
-        const QString grown = CensusChange(afterFirst, ObjectCensus());
-        QVERIFY2(grown.isEmpty(), qPrintable(grown));
 
         whole.Exit();
         QVERIFY(whole.fakes.program.flags().Quitting);

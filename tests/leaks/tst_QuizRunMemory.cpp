@@ -116,18 +116,9 @@ private slots:
         whole.fakes.store.Save(ApplicationName, OptionsSection, "ShuffleSlots", "0");
         QVERIFY(whole.windows.Start());
 
-        RunQuiz(whole);
+        RunTwiceLeavingNothing([&] { RunQuiz(whole); });
         if (QTest::currentTestFailed())
             return;
-        // The first run made the windows that live until the end; the second adds nothing lasting.
-        QTRY_VERIFY(EventsSettled());
-        const QMap<QString, int> afterFirst = ObjectCensus();
-        RunQuiz(whole);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_VERIFY(EventsSettled());
-        const QString grown = CensusChange(afterFirst, ObjectCensus());
-        QVERIFY2(grown.isEmpty(), qPrintable(grown));
 
         whole.Exit();
         QVERIFY(whole.fakes.program.flags().Quitting);
