@@ -4,7 +4,7 @@
 #include "Fakes.h"
 #include "ProgramSettings.h"
 #include "QuizRun.h"
-#include "RunScreen.h"
+#include "RunFakes.h"
 
 #include <QTest>
 #include <functional>
@@ -20,30 +20,6 @@ namespace {
 constexpr auto None = ChoiceMark::None;
 constexpr auto Right = ChoiceMark::Right;
 constexpr auto Wrong = ChoiceMark::Wrong;
-
-class RecordingScreen : public RunScreen {
-public:
-    QList<SoundEffect> sounds;
-    int countdownStops = 0;
-    int pixelsPerCharacter = 5;
-
-    void PlaySound(SoundEffect effect) override { sounds.append(effect); }
-    int TextWidth(const QString& caption) const override { return int(caption.size()) * pixelsPerCharacter; }
-    void StopCountdown() override { ++countdownStops; }
-};
-
-// Messages that let the countdown run out while a question is open.
-class TimeRunsOutMessages : public ScriptedMessages {
-public:
-    std::function<void()> whileOpen;
-
-protected:
-    MsgResult Present(const MessageRequest& request) override {
-        if (whileOpen)
-            std::exchange(whileOpen, nullptr)();
-        return ScriptedMessages::Present(request);
-    }
-};
 
 // Item n asks "Qn" and has its right choice in slot B while slots are not shuffled.
 QuizItem Numbered(int n, const QString& reviews = {}) {

@@ -9,7 +9,7 @@
 #include "Prediction.h"
 #include "ProgramSettings.h"
 #include "QuizRun.h"
-#include "RunScreen.h"
+#include "RunFakes.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -37,29 +37,6 @@ public:
 
 private:
     std::mt19937_64 m_engine{ScriptSeed};
-};
-
-class RecordingScreen : public RunScreen {
-public:
-    QList<SoundEffect> sounds;
-    int countdownStops = 0;
-
-    void PlaySound(SoundEffect effect) override { sounds.append(effect); }
-    int TextWidth(const QString& caption) const override { return int(caption.size()) * 6; }
-    void StopCountdown() override { ++countdownStops; }
-};
-
-// Messages that can let the countdown run out while a question is open.
-class RunMessages : public ScriptedMessages {
-public:
-    std::function<void()> whileOpen;
-
-protected:
-    MsgResult Present(const MessageRequest& request) override {
-        if (whileOpen)
-            std::exchange(whileOpen, nullptr)();
-        return ScriptedMessages::Present(request);
-    }
 };
 
 enum class Action {
@@ -703,7 +680,7 @@ private:
         m_messages.expected.clear();
     }
 
-    struct ExpectingMessages : RunMessages {
+    struct ExpectingMessages : TimeRunsOutMessages {
         QStringList expected;
     };
 
