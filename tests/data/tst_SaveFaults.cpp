@@ -237,6 +237,12 @@ private slots:
         const auto unlock =
             qScopeGuard([&] { QFile::setPermissions(folder, enterable | QFile::WriteOwner); });
 
+        // The build tree may lie where the user 65534 cannot reach (under /root, say): the child
+        // runs from a copy in the enterable temporary folder.
+        const QString childCopy = dir.filePath("mcv_save_child");
+        QVERIFY(QFile::copy(SAVE_CHILD_PATH, childCopy));
+        QVERIFY(QFile::setPermissions(childCopy, enterable));
+
         QProcess child;
         if (geteuid() == 0)
             child.setChildProcessModifier([] {
@@ -244,10 +250,12 @@ private slots:
                     setresuid(Nobody, Nobody, Nobody) != 0)
                     _exit(CouldNotDropPrivileges);
             });
-        child.start(SAVE_CHILD_PATH, ChildArguments(operation, path, 3));
+        child.start(childCopy, ChildArguments(operation, path, 3));
+        QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() != CouldNotDropPrivileges, "the child could not give up root");
+        if (child.exitCode() == CouldNotDropPrivileges)
+            QSKIP("running as root without the right to change user: no folder is unwritable to it");
         QCOMPARE(child.exitCode(), ErrorNumber(DataError::WriteFailed));
         QCOMPARE(Entries(folder), oldFile ? QStringList{"quiz.mcv"} : QStringList{});
         if (oldFile)
