@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "DatabaseFolder.h"
+#include "FileFixtures.h"
 #include "ItemContentTags.h"
 #include "SoundEffects.h"
 #include "Tips.h"
@@ -16,11 +17,6 @@ Q_DECLARE_METATYPE(SoundEffect)
 namespace {
 
 const AppPaths Built(QStringLiteral(VELTROM_BUILT_PROGRAM_DIR));
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -71,12 +67,12 @@ private slots:
         QVERIFY(tips.tips.size() >= 15);
         for (const QString& tip : tips.tips)
             QVERIFY2(!tip.trimmed().isEmpty(), "an empty line would show as an empty tip");
-        const QByteArray bytes = Bytes(path);
+        const QByteArray bytes = ReadBytes(path);
         QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     }
 
     void gradeTableHoldsTheBuiltInRemarks() {
-        QCOMPARE(Bytes(Built.Beside("score_marks.dat")),
+        QCOMPARE(ReadBytes(Built.Beside("score_marks.dat")),
                  QByteArray("AA=PERFECT!\r\nA=VERY GOOD\r\nB=GOOD\r\nC=FAIR\r\nD=POOR\r\nE=TOO LOW!"));
     }
 
@@ -90,7 +86,7 @@ private slots:
     void soundsAreSmallWaves() {
         QFETCH(SoundEffect, effect);
         const QByteArray bytes =
-            Bytes(Built.Beside(QString("%1/%2").arg(SoundFolderName, SoundEffectFile(effect))));
+            ReadBytes(Built.Beside(QString("%1/%2").arg(SoundFolderName, SoundEffectFile(effect))));
         QVERIFY(bytes.size() > 44);
         QVERIFY(bytes.size() < 50 * 1024);
         QCOMPARE(bytes.first(4), QByteArray("RIFF"));

@@ -1,6 +1,7 @@
 // Runs the mcvtool binary on files in a temporary folder.
 
 #include "DatabaseFile.h"
+#include "FileFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,10 +70,7 @@ private:
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray ReadFile(const QString& name) const {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray ReadFile(const QString& name) const { return ReadBytes(Path(name)); }
 
     // A good database file made by the tool from the sample.
     QByteArray MakeSample() {

@@ -1,6 +1,7 @@
 // The result window: its figures on the labels, the statistics report it saves beside the
 // program, its "What's This?" messages and the buttons that lead back to the quiz screen.
 #include "FakeProgram.h"
+#include "FileFixtures.h"
 #include "frmResult.h"
 
 #include <QDir>
@@ -64,11 +65,6 @@ QByteArray ExpectedReport() {
 }
 
 constexpr char ReportName[] = "STATS_REPORT_03.14.2026_09.26.txt";
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -149,7 +145,7 @@ private slots:
 
         QTest::mouseClick(window.findChild<QPushButton*>("cmdSaveText"), Qt::LeftButton);
 
-        QCOMPARE(ReadFile(path), written ? ExpectedReport() : old);
+        QCOMPARE(ReadBytes(path), written ? ExpectedReport() : old);
         QList<MessageRequest> shown = fixture.messages.shown;
         if (exists) {
             const MessageRequest question = shown.takeFirst();

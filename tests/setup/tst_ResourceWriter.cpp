@@ -1,30 +1,15 @@
 // Writing the embedded files into a folder: whole files, replaced whole on a second run, the
 // program file allowed to run, and failures that stop nothing else.
+#include "FileFixtures.h"
 #include "MemoryResourceStore.h"
 #include "ResourceWriter.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under the folder, relative, sorted.
-QStringList FilesUnder(const QString& folder) {
-    QStringList files;
-    QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        files.append(QDir(folder).relativeFilePath(entries.next()));
-    files.sort();
-    return files;
-}
 
 // The installed files hold exactly the store's bytes.
 void VerifyContents(const QString& installation, const MemoryResourceStore& store,

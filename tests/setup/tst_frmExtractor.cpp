@@ -4,13 +4,13 @@
 // folder chooser and Cancel.
 #include "EmbeddedFiles.h"
 #include "Fakes.h"
+#include "FileFixtures.h"
 #include "QtResourceStore.h"
 #include "ResourceWriter.h"
 #include "frmExtractor.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,20 +19,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList FilesUnder(const QString& folder) {
-    QStringList files;
-    QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        files.append(QDir(folder).relativeFilePath(entries.next()));
-    files.sort();
-    return files;
-}
 
 struct Fixture {
     QTemporaryDir ownFolder;

@@ -1,6 +1,7 @@
 #pragma once
 // Small databases and raw file bytes for the tests of reading and writing ".mcv" files.
 
+#include "FileFixtures.h"
 #include "QuizDatabase.h"
 #include "ScrambleCodec.h"
 
@@ -34,17 +35,6 @@ inline QuizDatabase SampleDatabase(const QString& path) {
                  {"a", "b", "c", "<static>All of them"}, 4, QString::fromUtf8("Œuvre – naïve")),
     };
     return database;
-}
-
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
 }
 
 // Builds raw file bytes: a count, a header of scrambled blanks, then records appended by hand.
