@@ -2,6 +2,8 @@
 
 #include "Cp1252.h"
 
+#include <algorithm>
+
 namespace {
 bool Storable(QChar c) {
     return c.unicode() < 0x100 || ToCp1252(QStringView(&c, 1)).has_value();
@@ -43,8 +45,10 @@ QString ToLowerCase(const QString& text) {
 
 QString ToSentenceCase(const QString& text) {
     QString result = ToLowerCase(text);
-    if (!result.isEmpty())
-        result[0] = Upper(result[0]);
+    // The first letter or digit opens the sentence: a leading quote or bracket is not raised.
+    const auto first = std::find_if(result.begin(), result.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (first != result.end())
+        *first = Upper(*first);
     return EndWithPeriod(result);
 }
 
@@ -57,10 +61,16 @@ QString ToggleCase(const QString& text) {
 
 QString ToTitleCase(const QString& text) {
     QString result = text;
+    // A word opens at its first letter or digit, so "(hello)" and a quoted word are raised too;
+    // marks before it leave the opening pending, marks inside the word ("o'neil") do not.
     bool wordStart = true;
     for (QChar& c : result) {
-        c = wordStart ? Upper(c) : Lower(c);
-        wordStart = IsWhiteSpace(c);
+        if (IsWhiteSpace(c)) {
+            wordStart = true;
+        } else if (c.isLetterOrNumber()) {
+            c = wordStart ? Upper(c) : Lower(c);
+            wordStart = false;
+        }
     }
     return result;
 }

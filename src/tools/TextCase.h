@@ -10,12 +10,13 @@ enum class CaseMode { Sentence = 0, Upper = 1, Lower = 2, Title = 3, Toggle = 4 
 
 QString ToUpperCase(const QString& text);
 QString ToLowerCase(const QString& text);
-// The first character upper-cased, every other lower-cased, then EndWithPeriod.
+// The first letter or digit upper-cased, every other letter lower-cased, then EndWithPeriod.
 QString ToSentenceCase(const QString& text);
 // A character equal to its own upper-case form becomes lower case; every other becomes upper.
 QString ToggleCase(const QString& text);
-// The first character of every word upper-cased and the rest lower-cased; words are separated
-// by white space only (space, tab, CR, LF), so "o'neil", "x-ray" and "a|b" are single words.
+// The first letter or digit of every word upper-cased and the rest lower-cased, so "(hello)"
+// becomes "(Hello)"; words are separated by white space only (space, tab, CR, LF), so
+// "o'neil", "x-ray" and "a|b" are single words.
 QString ToTitleCase(const QString& text);
 
 // The text as it is when it ends with . , ; : ! ? ' or "; otherwise followed by ".".

@@ -86,6 +86,8 @@ private slots:
         QTest::addRow("sentence") << "hello WORLD" << CaseMode::Sentence << "Hello world.";
         QTest::addRow("sentence keeps its ending") << "Done!" << CaseMode::Sentence << "Done!";
         QTest::addRow("sentence of nothing") << "" << CaseMode::Sentence << ".";
+        QTest::addRow("sentence opening with a quote")
+            << "\"HELLO,\" she said" << CaseMode::Sentence << "\"Hello,\" she said.";
         QTest::addRow("upper") << QString::fromUtf8("straße über") << CaseMode::Upper
                                << QString::fromUtf8("STRAßE ÜBER");
         QTest::addRow("lower") << QString::fromUtf8("ŒUVRE ŸES") << CaseMode::Lower
@@ -93,7 +95,9 @@ private slots:
         QTest::addRow("micro sign stays storable")
             << QString::fromUtf8("5µm") << CaseMode::Upper << QString::fromUtf8("5µM");
         QTest::addRow("title") << "the o'NEIL x-ray\tone|two\r\nnew (line) 1st" << CaseMode::Title
-                               << "The O'neil X-ray\tOne|two\r\nNew (line) 1st";
+                               << "The O'neil X-ray\tOne|two\r\nNew (Line) 1st";
+        QTest::addRow("title raises the first letter, not the first mark")
+            << "(hello) \"quoted\" 'tis --now" << CaseMode::Title << "(Hello) \"Quoted\" 'Tis --Now";
         QTest::addRow("title without period") << "mr. smith" << CaseMode::Title << "Mr. Smith";
         QTest::addRow("toggle") << "Hello World 42!" << CaseMode::Toggle << "hELLO wORLD 42!";
     }
