@@ -18,6 +18,9 @@ class ScriptedMessages : public Messages {
 public:
     QList<MessageRequest> shown;
     QQueue<MsgResult> answers; // taken in order; OK when the script has run out
+    // When set, answers every message instead of the queue (a test that decides by the question,
+    // or looks at the windows at the moment the message shows).
+    std::function<MsgResult(const MessageRequest&)> onMessage;
     QQueue<std::optional<QString>> inputs;
     QQueue<std::optional<quint32>> colours;
     QQueue<std::optional<QString>> folders;
@@ -56,6 +59,8 @@ public:
 protected:
     MsgResult Present(const MessageRequest& request) override {
         shown.append(request);
+        if (onMessage)
+            return onMessage(request);
         return answers.isEmpty() ? MsgResult::OK : answers.dequeue();
     }
 };
