@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "SettingsStore.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -45,14 +46,23 @@ void ResetOptions(ProgramSettings& settings) {
     settings.ShuffleSlots = defaults.ShuffleSlots;
 }
 
+// Each option is read by its own name, in the order of the record, so that the store's order of
+// keys never matters and a value that is not a number spoils only its own option.
 bool ApplySection(const SettingsStore& store, const QString& section, ProgramSettings& settings) {
-    for (const auto& [key, text] : store.GetAll(ApplicationName, section)) {
-        const std::optional<qint16> value = ToInt16(text);
-        if (!value)
-            return false;
-        settings.ApplySetting(key, *value);
+    const SettingPairs pairs = store.GetAll(ApplicationName, section);
+    bool allRead = true;
+    for (const auto& entry : FieldsByKey) {
+        const QLatin1String key(entry.first);
+        const auto stored =
+            std::find_if(pairs.begin(), pairs.end(), [key](const auto& pair) { return pair.first == key; });
+        if (stored == pairs.end())
+            continue;
+        if (const std::optional<qint16> value = ToInt16(stored->second))
+            settings.ApplySetting(key, *value);
+        else
+            allRead = false;
     }
-    return true;
+    return allRead;
 }
 
 } // namespace
@@ -83,8 +93,8 @@ bool SettingsSectionExists(const SettingsStore& store, const QString& section) {
 
 bool LoadProgramSettings(const SettingsStore& store, ProgramSettings& settings) {
     ResetGeneral(settings);
-    if (!ApplySection(store, GeneralSection, settings))
-        return false;
+    const bool generalRead = ApplySection(store, GeneralSection, settings);
     ResetOptions(settings);
-    return ApplySection(store, OptionsSection, settings);
+    const bool optionsRead = ApplySection(store, OptionsSection, settings);
+    return generalRead && optionsRead;
 }

@@ -43,6 +43,7 @@ qint16 ReadProgramSetting(const SettingsStore& store, int sectionNumber, const Q
 
 bool SettingsSectionExists(const SettingsStore& store, const QString& section);
 
-// Fills the settings from the store, each section after its defaults. False at the first stored
-// value that is not a 16-bit number: the fields not reached yet keep what they held.
+// Fills the settings from the store, each section after its defaults; keys are matched by name
+// whatever section holds them. A stored value that is not a 16-bit number leaves its option at
+// the default and makes the result false; every other option is still read.
 bool LoadProgramSettings(const SettingsStore& store, ProgramSettings& settings);

@@ -1,6 +1,7 @@
 #pragma once
 // SettingsStore on QSettings INI files: <folder>/<application>/<application>.ini.
-// Each call opens and closes its file, so nothing stays open between operations.
+// Each call opens and closes its file, so nothing stays open between operations. QSettings keeps
+// the keys of a section sorted by name, in the file and in GetAll.
 
 #include "SettingsStore.h"
 

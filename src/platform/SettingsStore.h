@@ -16,7 +16,8 @@ public:
     // The stored text, or the default when the key is missing.
     virtual QString Get(const QString& application, const QString& section, const QString& key,
                         const QString& defaultValue = {}) const = 0;
-    // All (key, text) pairs of a section; empty when the section is missing.
+    // All (key, text) pairs of a section; empty when the section is missing. Their order is the
+    // store's own: readers look keys up by name.
     virtual SettingPairs GetAll(const QString& application, const QString& section) const = 0;
 
     // Each delete returns false when there was nothing to delete.

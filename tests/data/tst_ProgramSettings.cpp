@@ -1,9 +1,11 @@
-// The twelve options from the settings store: defaults, the section order, bad values,
-// and the number reading they rely on.
+// The twelve options from the settings store: defaults, the section order, bad values in
+// any stored order, and the number reading they rely on.
 #include "Fakes.h"
+#include "IniSettingsStore.h"
 #include "NumberText.h"
 #include "ProgramSettings.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using Stored = QList<std::tuple<QString, QString, QString>>; // section, key, value
@@ -42,32 +44,45 @@ private slots:
             << Stored{{"Options", "HideReview", "-1"}} << true << Expected{{"HideReview", -1}};
         QTest::addRow("key names are case-sensitive")
             << Stored{{"Options", "hidereview", "1"}} << true << Expected{};
-        QTest::addRow("bad value in General stops before the quiz options")
-            << Stored{{"General", "AskOnExit", "yes"}, {"Options", "HideReview", "1"}} << false
-            << Expected{{"ShowCorrections", 7}, {"HideReview", 7},   {"UseNextButton", 7},
-                        {"DisableSlash", 7},    {"DisableRando", 7}, {"DisableLater", 7},
-                        {"DisableRestart", 7},  {"ShuffleSlots", 7}};
+        // A bad value leaves its own option at the default and nothing else: the others apply
+        // whatever order the store keeps them in.
+        QTest::addRow("bad value after a good one")
+            << Stored{{"Options", "ShuffleSlots", "0"}, {"Options", "HideReview", "abc"}} << false
+            << Expected{{"ShuffleSlots", 0}};
+        QTest::addRow("bad value before a good one")
+            << Stored{{"Options", "HideReview", "abc"}, {"Options", "ShuffleSlots", "0"}} << false
+            << Expected{{"ShuffleSlots", 0}};
+        QTest::addRow("bad value in General, quiz options still read")
+            << Stored{{"General", "AskOnExit", "yes"},
+                      {"General", "ConfirmDelete", "1"},
+                      {"Options", "HideReview", "1"}}
+            << false << Expected{{"ConfirmDelete", 1}, {"HideReview", 1}};
         QTest::addRow("value out of range")
             << Stored{{"Options", "HideReview", "40000"}} << false << Expected{};
     }
+    // The same stored keys give the same options in memory and in the INI file, whose keys
+    // come back sorted by name rather than in the order they were saved.
     void load() {
         QFETCH(Stored, stored);
         QFETCH(bool, loads);
         QFETCH(Expected, changed);
-        MemorySettingsStore store;
-        for (const auto& [section, key, value] : stored)
-            store.Save(ApplicationName, section, key, value);
-        // Fields not reached by a failing load keep what they held: 7 marks them.
-        ProgramSettings settings;
-        for (qint16* field : {&settings.ShowCorrections, &settings.HideReview, &settings.UseNextButton,
-                              &settings.DisableSlash, &settings.DisableRando, &settings.DisableLater,
-                              &settings.DisableRestart, &settings.ShuffleSlots})
-            *field = 7;
+        QTemporaryDir folder;
+        MemorySettingsStore memory;
+        IniSettingsStore file(folder.path());
+        for (SettingsStore* store : std::initializer_list<SettingsStore*>{&memory, &file}) {
+            for (const auto& [section, key, value] : stored)
+                store->Save(ApplicationName, section, key, value);
+            // Every option is set by a load: 7 would show one left as it was.
+            ProgramSettings settings;
+            for (qint16* field : {&settings.ShowCreateButton, &settings.ShowCorrections, &settings.HideReview,
+                                  &settings.UseNextButton, &settings.DisableLater, &settings.ShuffleSlots})
+                *field = 7;
 
-        QCOMPARE(LoadProgramSettings(store, settings), loads);
-        QMap<QString, int> expected = AsMap(ProgramSettings{});
-        expected.insert(changed);
-        QCOMPARE(AsMap(settings), expected);
+            QCOMPARE(LoadProgramSettings(*store, settings), loads);
+            QMap<QString, int> expected = AsMap(ProgramSettings{});
+            expected.insert(changed);
+            QCOMPARE(AsMap(settings), expected);
+        }
     }
 
     void readProgramSetting_data() {
