@@ -4,6 +4,7 @@
 #include "RandomSource.h"
 #include "TextCase.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString WordDefDelimiterOf(const QString& tagOrCustomText) {
@@ -46,8 +47,25 @@ QString CountLabelCaption(int entryCount) {
     return QStringLiteral("Question &List (%1):").arg(entryCount);
 }
 
+QString TooFewWordsMessage(int distinctWords) {
+    return QStringLiteral("The text holds only %1 different word(s), but every question needs its answer and "
+                          "three other different words as choices. Add more words and definitions (at least "
+                          "%2 different words), or check the delimiters you chose.")
+        .arg(distinctWords)
+        .arg(ChoicesPerItem);
+}
+
 QuizGeneration::QuizGeneration(const QString& source, GeneratorDelimiters delimiters)
-    : m_delimiters(std::move(delimiters)), m_entries(SplitEntries(source, m_delimiters.defWord)) {}
+    : m_delimiters(std::move(delimiters)), m_entries(SplitEntries(source, m_delimiters.defWord)) {
+    for (const QString& entry : m_entries) {
+        const QString word = WordOf(entry);
+        const QString folded = word.toCaseFolded();
+        if (!word.isEmpty() && !m_wordNumber.contains(folded)) {
+            m_wordNumber.insert(folded, int(m_words.size()));
+            m_words.append(word);
+        }
+    }
+}
 
 QString QuizGeneration::WordOf(const QString& entry) const {
     const qsizetype end = entry.indexOf(m_delimiters.wordDef);
@@ -66,8 +84,18 @@ std::optional<QuizItem> QuizGeneration::Item(int entry, RandomSource& random) co
         CapitaliseFirst(text.mid(definitionStart, definitionEnd < 0 ? -1 : definitionEnd - definitionStart));
     item.QuestionText.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
     item.Choice(1) = CapitaliseFirst(text.first(wordEnd));
-    for (int choice = 2; choice <= 4; ++choice)
-        item.Choice(choice) = WordOf(m_entries[PickEntry(random.Next(), EntryCount())]);
+    // Words already in the item, by their place in m_words, in ascending order: a draw among the
+    // words left is carried past each of them.
+    QList<int> taken;
+    if (const auto own = m_wordNumber.constFind(item.Choice(1).toCaseFolded()); own != m_wordNumber.cend())
+        taken.append(*own);
+    for (int choice = 2; choice <= ChoicesPerItem; ++choice) {
+        int picked = PickEntry(random.Next(), DistinctWordCount() - int(taken.size()));
+        for (const int word : taken)
+            picked += word <= picked ? 1 : 0;
+        taken.insert(std::lower_bound(taken.begin(), taken.end(), picked), picked);
+        item.Choice(choice) = m_words[picked];
+    }
     item.CorrectChoice = 1;
     item.QuestionMode = QuizItem::MultipleChoice;
     return item;
@@ -77,6 +105,10 @@ GeneratedQuiz GenerateQuiz(const QString& source, const GeneratorDelimiters& del
                            RandomSource& random) {
     const QuizGeneration generation(source, delimiters);
     GeneratedQuiz quiz;
+    if (!generation.CanMakeDistinctChoices()) {
+        quiz.tooFewWords = true;
+        return quiz;
+    }
     quiz.items.resize(generation.EntryCount());
     random.Reseed();
     for (int entry = 0; entry < generation.EntryCount(); ++entry) {

@@ -6,6 +6,7 @@
 #include "QuizDatabase.h"
 #include "ToolsDesigner.h"
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -43,13 +44,24 @@ int ProgressValue(int barWidth, int entry, int entryCount);
 // "Question &List (n):".
 QString CountLabelCaption(int entryCount);
 
+inline constexpr int ChoicesPerItem = 4;
+
 // One generation over a source text, entry by entry, so that the window can show its progress
 // and stop between entries. Both delimiters are non-empty: the window refuses an empty one.
+//
+// The other choices are words of the source that differ from the item's word and from each other
+// (compared without regard to letter case, so "cat" never stands beside "Cat"): a student can
+// always tell the right answer apart. Blank words are never offered.
 class QuizGeneration {
 public:
     QuizGeneration(const QString& source, GeneratorDelimiters delimiters);
 
     int EntryCount() const { return int(m_entries.size()); }
+    // The different words the choices are drawn from: every entry's word (the whole entry where
+    // it has no Word-Definition delimiter), blank words left out.
+    int DistinctWordCount() const { return int(m_words.size()); }
+    // Four different choices need four different words; Item must not be asked otherwise.
+    bool CanMakeDistinctChoices() const { return DistinctWordCount() >= ChoicesPerItem; }
     // The item of entry `entry` (from 0), its three other choices drawn from `random`; nothing when
     // the entry has no Word-Definition delimiter and is skipped.
     std::optional<QuizItem> Item(int entry, RandomSource& random) const;
@@ -59,12 +71,18 @@ private:
 
     GeneratorDelimiters m_delimiters;
     QStringList m_entries;
+    QStringList m_words;              // the different words, each as first written
+    QHash<QString, int> m_wordNumber; // a case-folded word's place in m_words
 };
 
 struct GeneratedQuiz {
     QList<QuizItem> items;         // one per entry, empty where an entry was skipped
     QList<ToolsListEntry> entries; // the Designer's list: one per item made, in entry order
+    bool tooFewWords = false;      // refused: nothing was made (CanMakeDistinctChoices)
 };
+
+// "Too few different words..." for a source with `distinctWords` different words.
+QString TooFewWordsMessage(int distinctWords);
 
 // A whole generation: the random source is re-seeded first, then every entry is made in order.
 GeneratedQuiz GenerateQuiz(const QString& source, const GeneratorDelimiters& delimiters,

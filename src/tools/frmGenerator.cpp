@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -65,11 +66,12 @@ void frmGenerator::ShowNormalForm() {
     setPalette(QPalette());
     m_progressBar->hide();
     m_form->show();
-    m_cmdGenerate->setText("Generate quiz\nand close form");
     m_cmdGenerate->setDefault(true);
+    // The form sets the window's size again, from what its controls need now.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(sizeHint());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
 }
 
 void frmGenerator::ShowProgressForm() {
@@ -84,6 +86,7 @@ void frmGenerator::ShowProgressForm() {
     m_progressBar->show();
     m_progressBar->raise();
     m_progressBar->SetValue(0);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setFixedSize(m_progressBar->size());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -121,6 +124,21 @@ void frmGenerator::cmdGenerate_Click() {
         box->setFocus();
         return;
     }
+    // Every entry is split before anything is asked or changed, so a list that cannot make a fair
+    // quiz is refused while the open database is still as it was.
+    std::optional<QuizGeneration> generation;
+    try {
+        generation.emplace(source, GeneratorDelimiters{m_wordDef, m_defWord});
+    } catch (const std::bad_alloc&) {
+        ShowFailure();
+        return;
+    }
+    if (!generation->CanMakeDistinctChoices()) {
+        messages.ShowMessage(TooFewWordsMessage(generation->DistinctWordCount()), MsgIcon::Exclamation,
+                             MsgButtons::OK, windowTitle(), this);
+        m_txtSource->setFocus();
+        return;
+    }
     if (m_program.flags().DatabaseDirty) {
         const MsgResult save =
             messages.ShowMessage("You haven't saved the changes made to the current database. Do you want to "
@@ -138,17 +156,16 @@ void frmGenerator::cmdGenerate_Click() {
             "may even cause an error.",
             MsgIcon::Information, MsgButtons::OK, windowTitle(), this);
     ShowProgressForm();
-    Generate(source);
+    Generate(*generation);
 }
 
-void frmGenerator::Generate(const QString& source) {
+void frmGenerator::Generate(const QuizGeneration& generation) {
     QuizDatabase& database = m_program.database();
     // The list takes its entries in one update at the end: one by one, a long list would be laid
     // out again after every entry.
     QList<ToolsListEntry> made;
     bool failed = false;
     try {
-        const QuizGeneration generation(source, {m_wordDef, m_defWord});
         const int count = generation.EntryCount();
         database.Items = QList<QuizItem>(count);
         RandomSource& random = m_program.services().random;
@@ -160,14 +177,14 @@ void frmGenerator::Generate(const QString& source) {
             QCoreApplication::processEvents();
             if (m_stopRequested)
                 break;
-            const std::optional<QuizItem> item = generation.Item(entry, random);
-            if (!item)
-                continue;
-            database.Item(entry + 1) = *item;
-            made.append({item->QuestionText, entry + 1});
-            // Redrawn when the fill moves: at most once a pixel, however long the list.
+            if (const std::optional<QuizItem> item = generation.Item(entry, random)) {
+                database.Item(entry + 1) = *item;
+                made.append({item->QuestionText, entry + 1});
+            }
+            // Redrawn when the fill moves, at most once a pixel however long the list, and for the
+            // last entry, so that the bar ends on "Generating n of n" also when it was skipped.
             const int value = ProgressValue(m_progressBar->width(), entry, count);
-            if (value != shownValue) {
+            if (value != shownValue || entry == count - 1) {
                 m_progressBar->SetText(ProgressCaption(entry, count));
                 m_progressBar->SetValue(value);
                 shownValue = value;
@@ -178,12 +195,7 @@ void frmGenerator::Generate(const QString& source) {
     }
     m_designer.AddEntries(made);
     if (failed) {
-        m_program.services().messages.ShowMessage(
-            QString(
-                "An error occured while generating quiz. Please recheck the text data and make sure it is "
-                "properly formatted according to the options you set.\r\n\r\nError ID: #%1\".")
-                .arg(ErrorNumber(ToolsError::OutOfMemory)),
-            MsgIcon::Critical, MsgButtons::OK, "Error", this);
+        ShowFailure();
     } else {
         m_designer.SetCountLabel(CountLabelCaption(m_designer.EntryCount()));
         if (m_designer.EntryCount() > 0)
@@ -197,6 +209,14 @@ void frmGenerator::Generate(const QString& source) {
         *field = QString();
     m_progressBar->hide();
     accept();
+}
+
+void frmGenerator::ShowFailure() {
+    m_program.services().messages.ShowMessage(
+        QString("An error occured while generating quiz. Please recheck the text data and make sure it is "
+                "properly formatted according to the options you set.\r\n\r\nError ID: #%1\".")
+            .arg(ErrorNumber(ToolsError::OutOfMemory)),
+        MsgIcon::Critical, MsgButtons::OK, "Error", this);
 }
 
 void frmGenerator::reject() {

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QuizGeneration;
 class TProgressBar;
 class ToolsDesigner;
 
@@ -37,7 +38,8 @@ private:
     QString SourceText() const;
     QLineEdit* EmptyDelimiterBox() const;
     void cmdGenerate_Click();
-    void Generate(const QString& source);
+    void Generate(const QuizGeneration& generation);
+    void ShowFailure();
     void cmdHelp_Click();
     bool txtSource_Drop(QEvent& event);
 

@@ -45,7 +45,7 @@ void frmGenerator::BuildControls() {
     auto* lblSource = new QLabel("Copy and paste or drag-and-drop the &text below.", m_form);
     lblSource->setBuddy(m_txtSource);
 
-    m_cmdGenerate = Named(new QPushButton(m_form), "cmdGenerate");
+    m_cmdGenerate = Named(new QPushButton("Generate quiz\nand close form", m_form), "cmdGenerate");
     m_cmdGenerate->setDefault(true);
     auto* cmdHelp = Named(new QPushButton("Help", m_form), "cmdHelp");
     auto* cmdClose = Named(new QPushButton("Close", m_form), "cmdClose");

@@ -1,9 +1,12 @@
 // The Quiz Generator over any source text and delimiters: one item or a skip per entry, each
-// with its word as the correct choice A.
+// with its word as the correct choice A and four choices that differ; or nothing at all when the
+// source has fewer than four different words.
 
 #include "FuzzInput.h"
 #include "QuizGeneration.h"
 #include "RandomSource.h"
+
+#include <QSet>
 
 namespace {
 
@@ -34,12 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QStringList entries = SplitEntries(source, delimiters.defWord);
     const GeneratedQuiz quiz = GenerateQuiz(source, delimiters, random);
+    if (quiz.tooFewWords) {
+        FUZZ_ASSERT(quiz.items.isEmpty() && quiz.entries.isEmpty());
+        return 0;
+    }
     FUZZ_ASSERT(quiz.items.size() == entries.size());
     FUZZ_ASSERT(quiz.entries.size() <= quiz.items.size());
     for (const ToolsListEntry& entry : quiz.entries) {
         FUZZ_ASSERT(entry.itemIndex >= 1 && entry.itemIndex <= quiz.items.size());
         const QuizItem& item = quiz.items[entry.itemIndex - 1];
         FUZZ_ASSERT(item.CorrectChoice == 1);
+        QSet<QString> shown;
+        for (const QString& choice : item.Choices)
+            shown.insert(choice.toCaseFolded());
+        FUZZ_ASSERT(shown.size() == ChoicesPerItem);
         FUZZ_ASSERT(entries[entry.itemIndex - 1].contains(delimiters.wordDef));
     }
     return 0;

@@ -3,6 +3,8 @@
 #include "Fakes.h"
 #include "QuizGeneration.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(GeneratorDelimiters)
@@ -107,24 +109,69 @@ private slots:
         QCOMPARE(CountLabelCaption(0), QString("Question &List (0):"));
     }
 
-    void twoPairs() {
+    void fourPairs() {
         ScriptedRandom random;
         random.sequence = {0.0, 0.9, 0.5};
-        const GeneratedQuiz quiz = GenerateQuiz("Cat\tA small pet\r\nDog\tA loyal pet", Defaults, random);
+        const GeneratedQuiz quiz =
+            GenerateQuiz("Cat\tA small pet\r\nDog\tA loyal pet\r\ncow\tgives milk\r\nHen\tlays eggs", Defaults, random);
         QCOMPARE(random.reseeds, 1);
-        QCOMPARE(quiz.items.size(), 2);
-        QCOMPARE(Column(quiz.items, 0), (QStringList{"A small pet", "A loyal pet"}));
-        QCOMPARE(Column(quiz.items, 1), (QStringList{"Cat", "Dog"}));
-        // Draws 0, 0.9, 0.5 give entries 0, 1, 0 (a half to the even neighbour), then again.
-        QCOMPARE(Column(quiz.items, 2), (QStringList{"Cat", "Cat"}));
-        QCOMPARE(Column(quiz.items, 3), (QStringList{"Dog", "Dog"}));
-        QCOMPARE(Column(quiz.items, 4), (QStringList{"Cat", "Cat"}));
+        QCOMPARE(quiz.items.size(), 4);
+        QCOMPARE(Column(quiz.items, 0), (QStringList{"A small pet", "A loyal pet", "Gives milk", "Lays eggs"}));
+        QCOMPARE(Column(quiz.items, 1), (QStringList{"Cat", "Dog", "Cow", "Hen"}));
+        // Each draw picks among the words not yet in the item: 0 the first of three, 0.9 the last
+        // of two (a half and more rounds up), 0.5 the one left (0.5 of nothing rounds to 0).
+        QCOMPARE(Column(quiz.items, 2), (QStringList{"Dog", "Cat", "Cat", "Cat"}));
+        QCOMPARE(Column(quiz.items, 3), (QStringList{"Hen", "Hen", "Hen", "Cow"}));
+        QCOMPARE(Column(quiz.items, 4), (QStringList{"Cow", "Cow", "Dog", "Dog"}));
         for (const QuizItem& item : quiz.items) {
             QCOMPARE(item.CorrectChoice, 1);
             QCOMPARE(item.QuestionMode, QuizItem::MultipleChoice);
             QCOMPARE(item.ReviewsText, QString());
         }
-        QCOMPARE(quiz.entries, (QList<ToolsListEntry>{{"A small pet", 1}, {"A loyal pet", 2}}));
+        QCOMPARE(quiz.entries.size(), 4);
+        QCOMPARE(quiz.entries.first(), (ToolsListEntry{"A small pet", 1}));
+    }
+
+    // Word lists full of repeats, in any letter case, with blank words and stray lines, under
+    // random draws: every item made has four choices a student can tell apart, its own word
+    // first, the others words of the list.
+    void choicesAreAlwaysDistinct_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void choicesAreAlwaysDistinct() {
+        QFETCH(quint32, seed);
+        QRandomGenerator generator(seed);
+        const QStringList vocabulary{"cat", "Cat", "CAT", "dog", "cow", "hen", "", " ", "ox", "Ox"};
+        for (int round = 0; round < 40; ++round) {
+            QString source;
+            QSet<QString> words;
+            const int entries = 1 + generator.bounded(12);
+            for (int n = 0; n < entries; ++n) {
+                const QString word = vocabulary[generator.bounded(int(vocabulary.size()))];
+                const bool stray = generator.bounded(6) == 0;
+                source += stray ? word + "\r\n" : word + "\tdefinition\r\n";
+                if (!word.trimmed().isEmpty())
+                    words.insert(word.toLower());
+            }
+            ScriptedRandom random;
+            for (int n = 0; n < 30; ++n)
+                random.sequence.append(generator.bounded(1.0));
+            const GeneratedQuiz quiz = GenerateQuiz(source, Defaults, random);
+            QCOMPARE(quiz.tooFewWords, words.size() < 4);
+            QCOMPARE(quiz.items.isEmpty(), quiz.tooFewWords);
+            for (const ToolsListEntry& entry : quiz.entries) {
+                const QuizItem& item = quiz.items[entry.itemIndex - 1];
+                QSet<QString> shown;
+                for (const QString& choice : item.Choices) {
+                    shown.insert(choice.toLower());
+                    QVERIFY2(choice.isEmpty() || words.contains(choice.toLower()), qPrintable(choice));
+                }
+                QVERIFY2(shown.size() == 4, qPrintable(source));
+                QCOMPARE(item.Choice(1), CapitaliseFirst(SplitEntries(source, "\r\n")[entry.itemIndex - 1].section('\t', 0, 0)));
+            }
+        }
     }
 
     void sources_data() {
@@ -156,14 +203,20 @@ private slots:
     void sources() {
         QFETCH(QString, source);
         QFETCH(GeneratorDelimiters, delimiters);
+        // Four pairs ahead of the source give every item enough different words; the rows look at
+        // what follows them.
+        QString fillers;
+        for (int n = 1; n <= 4; ++n)
+            fillers += QString("w%1").arg(n) + delimiters.wordDef + "d" + delimiters.defWord;
         ScriptedRandom random;
-        const GeneratedQuiz quiz = GenerateQuiz(source, delimiters, random);
-        QTEST(Column(quiz.items, 0), "questions");
-        QTEST(Column(quiz.items, 1), "words");
+        const GeneratedQuiz quiz = GenerateQuiz(fillers + source, delimiters, random);
+        const QList<QuizItem> items = quiz.items.mid(4);
+        QTEST(Column(items, 0), "questions");
+        QTEST(Column(items, 1), "words");
         QList<int> listed;
-        for (const ToolsListEntry& entry : quiz.entries) {
+        for (const ToolsListEntry& entry : quiz.entries.mid(4)) {
             QCOMPARE(entry.text, quiz.items[entry.itemIndex - 1].QuestionText);
-            listed.append(entry.itemIndex);
+            listed.append(entry.itemIndex - 4);
         }
         QTEST(listed, "listed");
     }
@@ -172,17 +225,27 @@ private slots:
     void picksFromAnyEntry() {
         ScriptedRandom random;
         random.sequence = {0.99};
-        const GeneratedQuiz quiz = GenerateQuiz("cat\tpet\r\n just words ", Defaults, random);
-        QCOMPARE(quiz.items[0].Choices,
-                 (std::array<QString, 4>{"Cat", "Just words", "Just words", "Just words"}));
+        const GeneratedQuiz quiz = GenerateQuiz("cat\tpet\r\n just words \r\ncow\tmilk\r\nhen\teggs", Defaults, random);
+        QCOMPARE(quiz.items[0].Choices, (std::array<QString, 4>{"Cat", "Hen", "Cow", "Just words"}));
         QCOMPARE(quiz.items[1], QuizItem{});
     }
 
-    void singlePair() {
+    void tooFewDifferentWordsMakeNothing_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("words");
+        QTest::addRow("a single pair") << "sole\tonly one" << 1;
+        QTest::addRow("repeats in another case") << "cat\ta\r\nCAT\tb\r\ndog\tc\r\nDog\td\r\nhen\te" << 3;
+        QTest::addRow("blank words") << "\ta\r\n \tb\r\ncat\tc\r\ndog\td\r\ncow\te" << 3;
+    }
+    void tooFewDifferentWordsMakeNothing() {
+        QFETCH(QString, source);
+        QFETCH(int, words);
+        QCOMPARE(QuizGeneration(source, Defaults).DistinctWordCount(), words);
         ScriptedRandom random;
-        random.sequence = {0.3, 0.99};
-        const GeneratedQuiz quiz = GenerateQuiz("sole\tonly one", Defaults, random);
-        QCOMPARE(quiz.items[0].Choices, (std::array<QString, 4>{"Sole", "Sole", "Sole", "Sole"}));
+        const GeneratedQuiz quiz = GenerateQuiz(source, Defaults, random);
+        QVERIFY(quiz.tooFewWords);
+        QVERIFY(quiz.items.isEmpty() && quiz.entries.isEmpty());
+        QCOMPARE(random.next, 0);
     }
 };
 

@@ -5,8 +5,10 @@
 #include "FakeToolsDesigner.h"
 #include "Fakes.h"
 #include "FindControl.h"
+#include "QuizGeneration.h"
 #include "Program.h"
 #include "TProgressBar.h"
+#include "UserSession.h"
 #include "frmGenerator.h"
 
 #include <QLineEdit>
@@ -99,17 +101,21 @@ private slots:
             QCOMPARE(bar->pos(), QPoint(0, 0));
             QCOMPARE(fixture.window.size(), bar->size());
         };
-        fixture.Generate("Cat\tA small pet\n  Dog \t a loyal pet\n");
+        fixture.Generate("Cat\tA small pet\n  Dog \t a loyal pet\nCow\tgives milk\nhen\tlays eggs\n");
 
         const QuizDatabase& database = fixture.program.database();
-        QCOMPARE(database.ItemCount(), 2);
-        QCOMPARE(database.Item(1), MakeItem("A small pet", {"Cat", "Cat", "Dog", "Cat"}, 1));
-        QCOMPARE(database.Item(2), MakeItem("A loyal pet", {"Dog", "Cat", "Dog", "Cat"}, 1));
-        QCOMPARE(fixture.designer.entries, (QList<ToolsListEntry>{{"A small pet", 1}, {"A loyal pet", 2}}));
-        QCOMPARE(fixture.designer.countLabel, QString("Question &List (2):"));
+        QCOMPARE(database.ItemCount(), 4);
+        // The words left after the item's own: draws 0, 0.9, 0.5 pick the first of three, the last
+        // of two and the one left.
+        QCOMPARE(database.Item(1), MakeItem("A small pet", {"Cat", "Dog", "Hen", "Cow"}, 1));
+        QCOMPARE(database.Item(2), MakeItem("A loyal pet", {"Dog", "Cat", "Hen", "Cow"}, 1));
+        QCOMPARE(database.Item(4), MakeItem("Lays eggs", {"Hen", "Cat", "Cow", "Dog"}, 1));
+        QCOMPARE(fixture.designer.entries,
+                 (QList<ToolsListEntry>{{"A small pet", 1}, {"A loyal pet", 2}, {"Gives milk", 3}, {"Lays eggs", 4}}));
+        QCOMPARE(fixture.designer.countLabel, QString("Question &List (4):"));
         QCOMPARE(fixture.designer.currentRow, 0);
-        QCOMPARE(progress, QStringList(6, "Please wait"));
-        QCOMPARE(bar->Text(), QString("Generating 2 of 2"));
+        QCOMPARE(progress, QStringList(12, "Please wait"));
+        QCOMPARE(bar->Text(), QString("Generating 4 of 4"));
         QCOMPARE(bar->Value(), bar->width());
         QCOMPARE(fixture.random.reseeds, 1);
         // A new, untitled database with unsaved changes; the Save caption stays as it is.
@@ -121,6 +127,26 @@ private slots:
         QVERIFY(!fixture.window.isVisible());
         QVERIFY(!bar->isVisible());
         QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void progressEndsOnTheLastEntry_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("entries");
+        QTest::addRow("last entry skipped") << "a\t1\nb\t2\nc\t3\nd\t4\nstray line" << 5;
+        QString longList;
+        for (int n = 1; n <= 1500; ++n)
+            longList += QString("w%1\td%1\n").arg(n);
+        QTest::addRow("more entries than the bar has pixels") << longList << 1500;
+    }
+    void progressEndsOnTheLastEntry() {
+        QFETCH(QString, source);
+        QFETCH(int, entries);
+        Fixture fixture;
+        fixture.Generate(source);
+        const auto* bar = Find<TProgressBar>(fixture.window, "ProgressBar");
+        QCOMPARE(bar->Text(), ProgressCaption(entries - 1, entries));
+        QCOMPARE(bar->Value(), bar->width());
+        QCOMPARE(fixture.program.database().ItemCount(), entries);
     }
 
     // A word list as flash-card sites export it: term, tab, definition, one pair a line; the
@@ -152,7 +178,7 @@ private slots:
                 QVERIFY2(words.contains(item.Choice(choice)), qPrintable(item.Choice(choice)));
         }
         QCOMPARE(fixture.program.database().Item(1).Choices,
-                 (std::array<QString, 4>{"Photosynthesis", "ATP", "Osmosis", "Photosynthesis"}));
+                 (std::array<QString, 4>{"Photosynthesis", "ATP", "Osmosis", "Mitochondria"}));
         QCOMPARE(fixture.designer.countLabel, QString("Question &List (5):"));
         QVERIFY(fixture.messages.shown.isEmpty());
     }
@@ -166,6 +192,13 @@ private slots:
                                  << ""
                                  << "You haven't added any text to generate from."
                                  << "txtSource";
+        // "cat" and "CAT" are one word to a student, and a blank word is none.
+        QTest::addRow("too few different words")
+            << "cat\tpet\ndog\tpet\nCAT\tanimal\n\tnothing\ndog\tagain" << ""
+            << "The text holds only 2 different word(s), but every question needs its answer and three other "
+               "different words as choices. Add more words and definitions (at least 4 different words), or "
+               "check the delimiters you chose."
+            << "txtSource";
         QTest::addRow("empty custom word-definition delimiter")
             << "a\tb"
             << "opWordDef2"
@@ -215,13 +248,13 @@ private slots:
     // Generation goes on after the warning: one empty item per entry, none listed.
     void sourceWithoutDelimiters() {
         Fixture fixture;
-        fixture.Generate("one\ntwo\nthree");
+        fixture.Generate("one\ntwo\nthree\nfour");
         QCOMPARE(
             fixture.messages.texts(),
             QStringList{"The source text you provided below does not contain one/any of your defined "
                         "delimiters. If you proceed with this, you may not get the result you want and/or it "
                         "may even cause an error."});
-        QCOMPARE(fixture.program.database().Items, QList<QuizItem>(3));
+        QCOMPARE(fixture.program.database().Items, QList<QuizItem>(4));
         QVERIFY(fixture.designer.entries.isEmpty());
         QCOMPARE(fixture.designer.countLabel, QString("Question &List (0):"));
         QCOMPARE(fixture.designer.selectionHandlings, 0);
@@ -243,7 +276,7 @@ private slots:
         fixture.program.flags().DatabaseDirty = true;
         fixture.designer.saveSucceeds = saveSucceeds;
         fixture.messages.answers.enqueue(answer);
-        fixture.Generate("sun\tstar");
+        fixture.Generate("sun\tstar\nmoon\tsatellite\nmars\tplanet\nhalley\tcomet");
         const MessageRequest& question = fixture.messages.shown.first();
         QCOMPARE(question.text,
                  QString("You haven't saved the changes made to the current database. Do you want "
@@ -251,7 +284,7 @@ private slots:
         QCOMPARE(question.icon, MsgIcon::Exclamation);
         QCOMPARE(question.buttons, MsgButtons::YesNo);
         QTEST(fixture.designer.saveCommands, "saveCommands");
-        QTEST(fixture.Questions() == QStringList{"Star"}, "generated");
+        QTEST(fixture.Questions() == (QStringList{"Star", "Satellite", "Planet", "Comet"}), "generated");
         QTEST(fixture.program.database().Path.isEmpty(), "generated");
     }
 
@@ -294,13 +327,13 @@ private slots:
             if (fixture.random.draws == 4)
                 throw std::bad_alloc();
         };
-        fixture.Generate("a\t1\nb\t2\nc\t3");
+        fixture.Generate("a\t1\nb\t2\nc\t3\nd\t4");
         QCOMPARE(fixture.messages.texts(),
                  QStringList{
                      "An error occured while generating quiz. Please recheck the text data and make sure it "
                      "is properly formatted according to the options you set.\r\n\r\nError ID: #14\"."});
         QCOMPARE(fixture.messages.shown.first().icon, MsgIcon::Critical);
-        QCOMPARE(fixture.Questions(), (QStringList{"1", "", ""}));
+        QCOMPARE(fixture.Questions(), (QStringList{"1", "", "", ""}));
         QCOMPARE(fixture.designer.entries, (QList<ToolsListEntry>{{"1", 1}}));
         QCOMPARE(fixture.designer.countLabel, QString("Question &List"));
         QCOMPARE(fixture.designer.currentRow, -1);
@@ -313,27 +346,85 @@ private slots:
 
     void delimiterOptions() {
         Fixture fixture;
-        fixture.Generate("cat,pet;dog,animal", [&] {
+        fixture.Generate("cat,pet;dog,animal;cow,farm animal;hen,bird", [&] {
             Find<QRadioButton>(fixture.window, "opWordDef1")->click();
             Find<QRadioButton>(fixture.window, "opDefWord1")->click();
         });
-        QCOMPARE(fixture.Questions(), (QStringList{"Pet", "Animal"}));
+        QCOMPARE(fixture.Questions(), (QStringList{"Pet", "Animal", "Farm animal", "Bird"}));
 
         // A custom box is read when its option is clicked; the default custom entry delimiter is a
         // blank line, so single line breaks stay inside an entry.
-        fixture.Generate("big cat\n(wild)-lives\nin Africa=now\n\nx-y", [&] {
+        fixture.Generate("big cat\n(wild)-lives\nin Africa=now\n\nx-y\n\nz-w\n\nv-u", [&] {
             Find<QRadioButton>(fixture.window, "opWordDef2")->click();
             Find<QLineEdit>(fixture.window, "txtWordDef")->setText("=");
             Find<QRadioButton>(fixture.window, "opDefWord2")->click();
         });
-        QCOMPARE(fixture.Questions(), (QStringList{"Lives|in Africa=now", "Y"}));
+        QCOMPARE(fixture.Questions(), (QStringList{"Lives|in Africa=now", "Y", "W", "U"}));
         QCOMPARE(fixture.program.database().Item(1).Choice(1), QString("Big cat\r\n(wild)"));
 
         // Opening again starts with a tab and a new line, whatever the boxes held.
-        fixture.Generate("sun\tstar");
-        QCOMPARE(fixture.Questions(), QStringList{"Star"});
+        fixture.Generate("sun\tstar\nmoon\tsatellite\nmars\tplanet\nhalley\tcomet");
+        QCOMPARE(fixture.Questions(), (QStringList{"Star", "Satellite", "Planet", "Comet"}));
         QVERIFY(Find<QRadioButton>(fixture.window, "opWordDef0")->isChecked());
         QCOMPARE(Find<QLineEdit>(fixture.window, "txtWordDef")->text(), QString("-"));
+    }
+
+    // Whatever was changed before Close, Escape or the title bar closed it, and after a generation
+    // that turned the window into its progress form, the generator opens as at its first opening
+    // and divides a source at tabs and new lines.
+    void everyOpeningStartsAfresh_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void everyOpeningStartsAfresh() {
+        QFETCH(quint32, seed);
+        Fixture fixture;
+        QStringList opening;
+        fixture.user = [&] { opening = ControlStates(fixture.window); };
+        fixture.window.OpenFromDesigner();
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 4; ++round) {
+            fixture.user = [&] {
+                QCOMPARE(ControlStates(fixture.window), opening);
+                for (int step = 0; step < 30; ++step)
+                    RandomUserAction(fixture.window, random);
+                const int closing = random.bounded(3);
+                if (closing == 0)
+                    fixture.Click("cmdClose");
+                else if (closing == 1)
+                    QTest::keyClick(FocusIn(fixture.window), Qt::Key_Escape);
+                else
+                    fixture.window.close();
+                QVERIFY(!fixture.window.isVisible());
+            };
+            fixture.window.OpenFromDesigner();
+            if (round == 2) {
+                fixture.Generate("a\t1\nb\t2\nc\t3\nd\t4\n");
+                QCOMPARE(fixture.Questions(), (QStringList{"1", "2", "3", "4"}));
+            }
+        }
+        fixture.user = [&] { QCOMPARE(ControlStates(fixture.window), opening); };
+        fixture.window.OpenFromDesigner();
+    }
+
+    // The two-line "Generate quiz" button keeps clear of the source box and inside the window, also
+    // when the window comes back from its progress form.
+    void layoutKeepsControlsApart() {
+        Fixture fixture;
+        const auto check = [&] {
+            auto* button = Find<QPushButton>(fixture.window, "cmdGenerate");
+            QWidget* source = Find(fixture.window, "txtSource");
+            QVERIFY(button->height() >= button->sizeHint().height());
+            QVERIFY(!button->geometry().intersects(source->geometry()));
+            const QRect inWindow(button->mapTo(&fixture.window, QPoint(0, 0)), button->size());
+            QVERIFY(fixture.window.rect().contains(inWindow));
+        };
+        fixture.user = check;
+        fixture.window.OpenFromDesigner();
+        fixture.Generate("a\t1\nb\t2\nc\t3\nd\t4");
+        fixture.user = check;
+        fixture.window.OpenFromDesigner();
     }
 
     void drops() {
