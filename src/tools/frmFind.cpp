@@ -107,6 +107,8 @@ void frmFind::BuildControls() {
 void frmFind::OpenFromDesigner() {
     if (!isVisible()) {
         m_opSearchIn[0]->setChecked(true);
+        for (QCheckBox* option : {m_chkWholeWord, m_chkMatchCase, m_chkPattern, m_chkIgnoreBreaks})
+            option->setChecked(false);
         m_searchStarted = false;
         m_txtFind->setText(m_designer.FindWhat());
         txtFind_Change();

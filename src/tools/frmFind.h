@@ -21,8 +21,8 @@ public:
     frmFind(Program& program, ToolsDesigner& designer, QWidget* owner);
 
     // The menu entry "&Find and Count...": shows the window with the scope "&Question List", the
-    // next search starting at the top and the Designer's last search text; a window already
-    // open only comes to the front.
+    // four options off, the next search starting at the top and the Designer's last search text;
+    // a window already open only comes to the front.
     void OpenFromDesigner();
 
 protected:

@@ -78,6 +78,7 @@ void frmTextEditor::OpenFromDesigner() {
 void frmTextEditor::ResetControls() {
     const BulkEditSettings opening;
     m_txtReplace1->setText(opening.findText);
+    m_cboReplaceWith->setCurrentIndex(0);
     m_cboReplaceWith->setEditText(opening.replacement);
     m_chkIgnoreCase->setChecked(opening.ignoreCase);
     m_chkMatching->setChecked(opening.wholeWord);
@@ -95,6 +96,9 @@ void frmTextEditor::ResetControls() {
     }
     SetBoxEnabled(*m_txtExclude, false);
     SetBoxEnabled(*m_txtInsertPos, false);
+    // The focus starts on the first switch, not on a button the last opening left it on (that
+    // button would take Enter from Execute).
+    m_replace.check->setFocus();
     m_cmdExecute->setDefault(true);
 }
 

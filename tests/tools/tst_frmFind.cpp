@@ -4,6 +4,7 @@
 #include "FakeProgram.h"
 #include "FakeToolsDesigner.h"
 #include "FindControl.h"
+#include "UserSession.h"
 #include "frmFind.h"
 
 #include <QCheckBox>
@@ -82,6 +83,40 @@ private slots:
         QCOMPARE(fixture.designer.findWhat, QString(" x"));
         fixture.Click("cmdCancel");
         QVERIFY(!window.isVisible());
+    }
+
+    // Whatever was changed before Cancel, Escape or the title bar closed it, the window opens
+    // again as at its first opening, with the Designer's last search text.
+    void everyOpeningStartsAfresh_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void everyOpeningStartsAfresh() {
+        QFETCH(quint32, seed);
+        Fixture fixture;
+        frmFind& window = fixture.window;
+        const QStringList followTheText{"txtFind", "cmdFind", "cmdCount"};
+        const QStringList opening = ControlStates(window, followTheText);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 4; ++round) {
+            for (int step = 0; step < 25; ++step)
+                RandomUserAction(window, random);
+            const int closing = random.bounded(3);
+            if (closing == 0)
+                fixture.Click("cmdCancel");
+            else if (closing == 1)
+                QTest::keyClick(FocusIn(window), Qt::Key_Escape);
+            else
+                window.close();
+            QVERIFY(!window.isVisible());
+            window.OpenFromDesigner();
+            QCOMPARE(ControlStates(window, followTheText), opening);
+            const QString text = Find<QLineEdit>(window, "txtFind")->text();
+            QCOMPARE(text, fixture.designer.findWhat);
+            QCOMPARE(Find(window, "cmdFind")->isEnabled(), !text.trimmed().isEmpty());
+            QCOMPARE(Find(window, "cmdCount")->isEnabled(), !text.trimmed().isEmpty());
+        }
     }
 
     void findNextAcrossTheEnd_data() {

@@ -5,6 +5,7 @@
 #include "FakeProgram.h"
 #include "FakeToolsDesigner.h"
 #include "FindControl.h"
+#include "UserSession.h"
 #include "frmTextEditor.h"
 
 #include <QCheckBox>
@@ -127,6 +128,37 @@ private slots:
         QVERIFY(!Find<QCheckBox>(window, "chkInsert")->isChecked());
         QVERIFY(!Find(window, "txtInsertPos")->isEnabled());
         QVERIFY(Find<QRadioButton>(window, "opInsertPos0")->isChecked());
+    }
+
+    // Whatever was changed before Cancel, Escape or the title bar closed it, the editor opens
+    // again in its opening state.
+    void everyOpeningStartsAfresh_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void everyOpeningStartsAfresh() {
+        QFETCH(quint32, seed);
+        Fixture fixture;
+        fixture.Open();
+        frmTextEditor& window = fixture.window;
+        const QStringList opening = ControlStates(window);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 4; ++round) {
+            for (int step = 0; step < 30; ++step)
+                RandomUserAction(window, random);
+            const int closing = random.bounded(3);
+            if (closing == 0)
+                QTest::mouseClick(Find(window, "cmdCancel"), Qt::LeftButton);
+            else if (closing == 1)
+                QTest::keyClick(FocusIn(window), Qt::Key_Escape);
+            else
+                window.close();
+            QVERIFY(!window.isVisible());
+            fixture.Open();
+            QCOMPARE(ControlStates(window), opening);
+        }
+        QCOMPARE(fixture.fake.program.database().Item(1).QuestionText, QString("one\\ntwo"));
     }
 
     void positionBox() {
