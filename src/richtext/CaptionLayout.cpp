@@ -17,7 +17,7 @@ public:
 
     void DrawSegment(QStringView text, const TextStyle& style) {
         if (!m_wordWrap) {
-            Draw(text, m_surface.TextWidth(text, style), style);
+            Draw(text, style);
             Flush();
             return;
         }
@@ -31,13 +31,11 @@ public:
             const QStringView word = text.sliced(wordStart, i - wordStart);
             const int wordWidth = word.isEmpty() ? 0 : m_surface.TextWidth(word, style);
             FitCheck(wordWidth, style);
-            Draw(word, wordWidth, style);
-            if (crLf || c == u'\n') {
+            Draw(word, style);
+            if (crLf || c == u'\n')
                 NewLine(style);
-            } else {
-                const QStringView separator = text.sliced(i, 1);
-                Draw(separator, m_surface.TextWidth(separator, style), style);
-            }
+            else
+                Draw(text.sliced(i, 1), style);
             if (crLf)
                 ++i;
             wordStart = i + 1;
@@ -46,7 +44,7 @@ public:
             const QStringView word = text.sliced(wordStart);
             const int wordWidth = m_surface.TextWidth(word, style);
             FitCheck(wordWidth, style);
-            Draw(word, wordWidth, style); // the pen stays at its end: the next piece goes on from here
+            Draw(word, style); // the pen stays at its end: the next piece goes on from here
         }
         Flush();
     }
@@ -58,9 +56,11 @@ private:
             NewLine(style);
     }
 
-    // Texts that follow one another on a line are drawn as one run: the pen still moves by each
-    // text's own width, but the surface draws a line's words and blanks in one call.
-    void Draw(QStringView text, int width, const TextStyle& style) {
+    // Texts that follow one another on a line are drawn as one run, a line's words and blanks in
+    // one call. The pen goes to the end of the run measured in one piece, as it is drawn: words
+    // measured apart are rounded one by one, and their sum drifts from where the drawn run ends,
+    // leaving a gap or an overlap before the next bold or coloured piece.
+    void Draw(QStringView text, const TextStyle& style) {
         if (text.isEmpty())
             return;
         if (m_run.isEmpty()) {
@@ -70,7 +70,7 @@ private:
         } else {
             m_run = QStringView(m_run.data(), text.data() + text.size() - m_run.data());
         }
-        m_position.rx() += width;
+        m_position.rx() = m_runStart.x() + m_surface.TextWidth(m_run, m_runStyle);
     }
 
     void Flush() {

@@ -1,5 +1,7 @@
 // The rich label: when it renders, what it reads back, and what its image shows.
 #include "CLabel.h"
+#include "CaptionLayout.h"
+#include "PainterSurface.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +32,29 @@ bool IsBlue(QColor c) {
 bool IsDark(QColor c) {
     return c.red() < 90 && c.green() < 90 && c.blue() < 90;
 }
+
+// The painter surface, with every drawn run kept: where it starts, its text and its style.
+class RecordedPainterSurface : public DrawingSurface {
+public:
+    struct Run {
+        QPoint at;
+        QString text;
+        TextStyle style;
+    };
+    RecordedPainterSurface(QImage& image, const QFont& font) : m_surface(image, font, White, QPalette()) {}
+    int ClientWidth() const override { return m_surface.ClientWidth(); }
+    void Clear() override { m_surface.Clear(); }
+    int TextWidth(QStringView text, const TextStyle& style) override { return m_surface.TextWidth(text, style); }
+    int LineHeight(const TextStyle& style) override { return m_surface.LineHeight(style); }
+    void DrawText(QPoint topLeft, QStringView text, const TextStyle& style) override {
+        runs.append({topLeft, text.toString(), style});
+        m_surface.DrawText(topLeft, text, style);
+    }
+    QList<Run> runs;
+
+private:
+    PainterSurface m_surface;
+};
 
 } // namespace
 
@@ -135,6 +160,45 @@ private slots:
         QCOMPARE(CountPixels(firstLine, 0, firstLine.width(), IsRed), 0);
         QVERIFY(CountPixels(secondLine, 0, secondLine.width(), IsDark) > 20);
         QCOMPARE(CountPixels(secondLine, 0, secondLine.width(), IsBlue), 0);
+    }
+
+    // A run of words is drawn in one piece, so the next piece must start where that drawn text
+    // really ends: not at the sum of its words' rounded widths, which leaves a gap or an overlap
+    // before a bold or coloured word.
+    void styledPieceStartsWhereTheTextBeforeItEnds_data() {
+        QTest::addColumn<qreal>("pointSize");
+        for (qreal size : {8.0, 9.0, 10.5, 12.0, 15.0})
+            QTest::addRow("%g pt", size) << size;
+    }
+    void styledPieceStartsWhereTheTextBeforeItEnds() {
+        QFETCH(qreal, pointSize);
+        QFont font;
+        font.setPointSizeF(pointSize);
+        QImage image(1600, 400, QImage::Format_ARGB32_Premultiplied);
+        RecordedPainterSurface surface(image, font);
+        RenderCaption(surface,
+                      "Which of these animals is the largest mammal that has ever lived on the earth "
+                      "<b>today</b> and also <i>in the past,</i> <color=255>as far as we know</color>? "
+                      "<u>Choose</u> one.",
+                      {}, true);
+        const QList<RecordedPainterSurface::Run>& runs = surface.runs;
+        QVERIFY(runs.size() >= 6);
+        for (qsizetype i = 1; i < runs.size(); ++i) {
+            const RecordedPainterSurface::Run& before = runs[i - 1];
+            QCOMPARE(runs[i].at.y(), before.at.y());
+            QFont drawn = font;
+            drawn.setBold(before.style.Bold);
+            drawn.setItalic(before.style.Italic);
+            drawn.setUnderline(before.style.Underline);
+            drawn.setKerning(false);
+            drawn.setStyleStrategy(QFont::PreferNoShaping);
+            const qreal end = before.at.x() + QFontMetricsF(drawn, &image).horizontalAdvance(before.text);
+            QVERIFY2(qAbs(runs[i].at.x() - end) <= 0.5,
+                     qPrintable(QString("'%1' starts at %2, the text before it ends at %3")
+                                    .arg(runs[i].text)
+                                    .arg(runs[i].at.x())
+                                    .arg(end)));
+        }
     }
 
     void emptyCaptionClearsToTheBackground() {
