@@ -39,43 +39,66 @@ void QuizRun::ScreenLoaded() {
     m_pager.InitArrows();
     m_tray = {};
     m_runStartTime = Now();
+    // Taken now so the screen counts the questions before the first item shows, and again
+    // when it shows: the run starts then.
+    m_items = m_database.Items;
+    m_runStartPending = true;
+    UpdateRunCount();
 }
 
 void QuizRun::SetRunQuestionCount(int count) {
     m_requestedCount = count;
+    if (m_runStartPending)
+        UpdateRunCount();
 }
 
-int QuizRun::RunQuestionCount() const {
-    return std::max(1, std::min(m_requestedCount, m_database.ItemCount()));
+void QuizRun::StartRunOnCurrentItems() {
+    m_items = m_database.Items;
+    m_runStartPending = false;
+    UpdateRunCount();
+}
+
+void QuizRun::UpdateRunCount() {
+    m_runCount = std::max(1, std::min(m_requestedCount, ItemCount()));
 }
 
 bool QuizRun::RandomQuestion(bool NoRandomize, int CustomIndex) {
+    if (m_runStartPending)
+        StartRunOnCurrentItems();
     if (m_questionNumber == 1)
-        m_runOrder = ShuffleRunOrder(m_random, m_database.ItemCount());
-    KeepRunOrderCurrent();
-    if (NoRandomize && CustomIndex >= 1 && CustomIndex <= m_database.ItemCount()) {
-        ForceToPosition(m_runOrder, CustomIndex, m_questionNumber);
-        Present(CustomIndex);
-        return true;
+        m_runOrder = ShuffleRunOrder(m_random, ItemCount());
+    if (!NoRandomize)
+        return PresentQuestion();
+    if (CustomIndex < 1 || CustomIndex > ItemCount()) {
+        ShowNoItem();
+        return false;
     }
-    return PresentQuestion();
-}
-
-void QuizRun::KeepRunOrderCurrent() {
-    // The Designer may have added or removed items since the order was drawn.
-    if (m_runOrder.size() != m_database.ItemCount())
-        m_runOrder = ShuffleRunOrder(m_random, m_database.ItemCount());
+    ForceToPosition(m_runOrder, CustomIndex, m_questionNumber);
+    Present(CustomIndex);
+    return true;
 }
 
 bool QuizRun::PresentQuestion() {
-    if (m_questionNumber < 1 || m_questionNumber > m_runOrder.size())
+    if (m_questionNumber < 1 || m_questionNumber > std::min(m_runCount, int(m_runOrder.size())))
         return false;
     Present(m_runOrder[m_questionNumber - 1]);
     return true;
 }
 
+void QuizRun::ShowNoItem() {
+    m_item = {};
+    m_slotOrder.clear();
+    m_ranAnswer = 0;
+    m_currentItem = 0;
+    m_controls.SlashEnabled = false;
+    m_controls.RandoluteEnabled = false;
+    m_pager.SetUpPages({});
+    m_tray.Close(Now(), m_stats.ReviewTimes);
+    m_tray.Lock();
+}
+
 void QuizRun::Present(int itemIndex) {
-    const QuizItem& item = m_database.Item(itemIndex);
+    const QuizItem& item = m_items[itemIndex - 1];
     m_pager.SetUpPages(item.ReviewsText);
     m_slotOrder =
         ShuffleArray(m_random, IsStaticChoice(item.Choice(4)) ? 3 : 4, m_settings.ShuffleSlots != 0);
@@ -130,8 +153,9 @@ void QuizRun::ResetControls() {
 }
 
 RunStep QuizRun::AnswerChoice(int slot) {
+    // Without a right slot (marks cleared, no item presented since) there is nothing to judge.
     if (m_item.Area != AnswerArea::Choices || !m_item.AreaEnabled || slot < 1 || slot > 4 ||
-        !m_item.Slots[slot - 1].Visible)
+        !m_item.Slots[slot - 1].Visible || m_ranAnswer < 1 || m_ranAnswer > 4)
         return RunStep::Nothing;
     if (slot == m_ranAnswer) {
         m_screen.PlaySound(SoundEffect::CorrectAnswer);

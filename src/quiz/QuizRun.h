@@ -23,20 +23,24 @@ struct QuizDatabase;
 
 class QuizRun {
 public:
-    // The database and the settings are the program's own and are read as they stand at
-    // each call.
+    // The database and the settings are the program's own. The settings are read as they stand
+    // at each call; the database only when a run starts: the run works on its own copy of the
+    // items, so an item edited, added or deleted meanwhile never changes a run in progress.
     QuizRun(const QuizDatabase& database, const ProgramSettings& settings, RunScreen& screen,
             Messages& messages, const Clock& clock, RandomSource& random);
 
-    // The quiz screen was loaded: question 1, counters and totals zero, nothing presented.
+    // The quiz screen was loaded: question 1, counters and totals zero, nothing presented. The
+    // next presentation starts a run on the items the database has then.
     void ScreenLoaded();
-    // The number of questions asked for; a run never has more than the database has items.
+    // The number of questions asked for; a run never has more than its items. It counts from
+    // the start of the next run (or of the run about to start).
     void SetRunQuestionCount(int count);
 
-    // Presents the item of the current question from the run order, or the database item
+    // Presents the item of the current question from the run order, or the run's item
     // CustomIndex when NoRandomize is set; that item takes the current question's place in
     // the run order and does not come again. At question 1 the run order is drawn anew.
-    // False when there is no item to present (the screen keeps what it showed).
+    // False when there is no item to present: past the run's items the screen keeps what it
+    // showed; a CustomIndex the run does not have leaves no item on screen.
     bool RandomQuestion(bool NoRandomize, int CustomIndex);
     // After the screen's font changed: the same item, slots and answered state, laid out anew.
     void Relayout();
@@ -53,8 +57,9 @@ public:
     // Puts the item off to the run's last question; on the last question it comes again
     // with fresh slots. Refused while Next is showing: an answered item is not put off.
     RunStep Later();
-    // A new run from question 1 with fresh counters and run order; the totals stay, but the
-    // duration of an earlier run is forgotten. The screen restarts the countdown.
+    // A new run from question 1 on the items the database has now, with fresh counters and run
+    // order; the totals stay, but the duration of an earlier run is forgotten. The screen
+    // restarts the countdown.
     void RestartQuiz(bool bNoRandomize, int CustIndex);
     // Asks first; a declined question changes nothing.
     RunStep EndTest();
@@ -79,7 +84,7 @@ public:
     const ReviewPager& Pages() const { return m_pager; }
 
     int QuestionNumber() const { return m_questionNumber; }
-    int RunQuestionCount() const;
+    int RunQuestionCount() const { return m_runCount; }
     const QList<int>& RunOrder() const { return m_runOrder; }
     int CurrentItem() const { return m_currentItem; }
     const QList<int>& SlotOrder() const { return m_slotOrder; }
@@ -90,8 +95,11 @@ public:
     std::array<bool, 4> VisibleSlots() const;
 
 private:
-    void KeepRunOrderCurrent();
+    void StartRunOnCurrentItems();
+    void UpdateRunCount();
+    int ItemCount() const { return int(m_items.size()); }
     bool PresentQuestion();
+    void ShowNoItem();
     void Present(int itemIndex);
     bool IsLastQuestion() const { return m_questionNumber >= RunQuestionCount(); }
     RunStep AfterRightAnswer();
@@ -110,7 +118,10 @@ private:
     const Clock& m_clock;
     RandomSource& m_random;
 
+    QList<QuizItem> m_items; // the run's own copy, taken when it starts
+    bool m_runStartPending = true;
     int m_requestedCount = 1;
+    int m_runCount = 1;
     int m_questionNumber = 1;
     QList<int> m_runOrder;
     int m_currentItem = 1;

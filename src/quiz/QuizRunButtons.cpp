@@ -36,7 +36,6 @@ RunStep QuizRun::Later() {
     m_screen.PlaySound(SoundEffect::SkipItem);
     ++m_stats.Skipped;
     ResetControls();
-    KeepRunOrderCurrent();
     PutOffToEnd(m_runOrder, m_questionNumber, RunQuestionCount());
     return PresentQuestion() ? RunStep::Presented : RunStep::Updated;
 }
@@ -54,6 +53,7 @@ void QuizRun::RestartQuiz(bool bNoRandomize, int CustIndex) {
     // A run ended by time-up or End Test must not show the time of an earlier run.
     m_stats.Duration = 0;
     m_tray.ForgetOpeningTime();
+    m_runStartPending = true;
     ResetControls();
     RandomQuestion(bNoRandomize, CustIndex);
     m_runStartTime = Now();
@@ -84,6 +84,7 @@ RunStep QuizRun::TimeUp() {
         return RunStep::Nothing;
     StopRun();
     m_progress.Complete = true;
+    m_screen.ShowRunState();
     m_messages.ShowMessage(QStringLiteral("Time is up. Your test session is over."), MsgIcon::Information,
                            MsgButtons::OK, QStringLiteral("Finish"));
     m_progress.PercentageVisible = false;
@@ -108,6 +109,7 @@ RunStep QuizRun::EndRun() {
     m_progress.PercentageVisible = false;
     m_progress.ResultLinkVisible = true;
     m_screen.StopCountdown();
+    m_screen.ShowRunState();
     m_messages.ShowMessage(QStringLiteral("You've finished the test."), MsgIcon::Information, MsgButtons::OK,
                            ProgramTitle);
     m_stats.Duration = float((Now() - m_runStartTime) / 1000.0);

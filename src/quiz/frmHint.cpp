@@ -21,7 +21,6 @@ constexpr int BarPitch = 48;
 constexpr int FirstBarLeft = 20;
 constexpr int LabelWidth = 44;
 constexpr int LabelHeight = 14;
-constexpr int FlatBarHeight = 2; // a bar of 0 % still shows as a line on the base
 
 constexpr std::array<ColorCode, 4> InitialBarColors{16761024, 12648384, 12640511, 12632319};
 constexpr ColorCode ButtonShadowColor = SystemColorFlag | 16;
@@ -137,7 +136,7 @@ void frmHint::CountdownStep() {
 }
 
 void frmHint::DrawBar(int slot, const PredictionBar& bar) {
-    const int height = qMax(FlatBarHeight, qRound(bar.Height()));
+    const int height = qRound(bar.Height()); // a bar of 0 % has no height
     m_bars[slot]->setGeometry(BarLeft(slot), ChartBaseLine - height, BarWidth, height);
     SetColor(*m_bars[slot], QPalette::Window, ToQColor(ColorCode(bar.FillColor), palette()));
     m_percents[slot]->setText(bar.Text);

@@ -15,6 +15,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using QuizPictures::ShowPicture;
 
@@ -37,8 +40,6 @@ frmMain::frmMain(Program& program)
     m_viewResultHover = new clsLabelHover(this);
     m_hideRevHover = new clsLabelHover(this);
     m_controls = BuildControls(*this);
-    for (QLabel* answer : m_controls.lblAnswers)
-        answer->setTextFormat(Qt::PlainText);
     m_titlePanel = new frmMainTitlePanel(this);
     m_viewResultHover->SetLabelHover(m_controls.lblViewResult);
     m_hideRevHover->SetLabelHover(m_controls.lblHideRev);
@@ -46,9 +47,12 @@ frmMain::frmMain(Program& program)
     m_tmrDuration.setInterval(1000);
     connect(&m_tmrDuration, &QTimer::timeout, this, &frmMain::CountdownStep);
 
+    m_pointerWatch.setInterval(50);
+    connect(&m_pointerWatch, &QTimer::timeout, this, &frmMain::FollowPointer);
+
     ApplyFontSize(*this, NormalFontPoints);
     setFixedSize(NormalWindowSize);
-    setMouseTracking(true);
+    CentreOnScreen();
     // Keys reach the window before its controls.
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
@@ -96,6 +100,10 @@ void frmMain::CountdownStep() {
 void frmMain::StopCountdown() {
     m_countdown.Stop();
     m_tmrDuration.stop();
+}
+
+void frmMain::ShowRunState() {
+    Mirror();
 }
 
 void frmMain::ShowSoundState() {
@@ -174,6 +182,11 @@ void frmMain::SetCaption() {
     setWindowTitle(title == "-" ? QString(ProgramTitle) : QString(ProgramTitle) + " - " + title);
 }
 
+void frmMain::CentreOnScreen() {
+    if (QScreen* shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
+}
+
 void frmMain::Follow(RunStep step) {
     Mirror();
     switch (step) {
@@ -215,7 +228,7 @@ void frmMain::MirrorItem() {
     for (int index = 0; index < 2; ++index)
         MirrorChoice(*m_controls.lblTF[index],
                      {m_controls.lblTF[index]->text(), true, item.TrueFalseMarks[index]});
-    LayOutChoices(m_controls, item.Layout, m_mode);
+    LayOutItem(m_controls, size(), m_mode, item.Area, item.Layout);
 }
 
 void frmMain::MirrorChoice(QLabel& label, const ChoiceSlotView& slot) {
@@ -286,7 +299,7 @@ void frmMain::MirrorTray() {
     // Title, text and arrows only show inside an open tray.
     const bool contents = m_trayShown && tray.Open;
     for (QWidget* control :
-         {static_cast<QWidget*>(m_controls.lblRevTitle), static_cast<QWidget*>(m_controls.lblReviews),
+         {static_cast<QWidget*>(m_controls.lblRevTitle), static_cast<QWidget*>(m_controls.scrReviews),
           static_cast<QWidget*>(m_controls.imgNavi[0]), static_cast<QWidget*>(m_controls.imgNavi[1])})
         control->setVisible(contents);
 
@@ -294,8 +307,10 @@ void frmMain::MirrorTray() {
                 QuizPictures::IconSize);
     SetText(*m_controls.lblHideRev, tray.LinkText);
     SetText(*m_controls.lblRevTitle, pages.Title());
-    if (m_controls.lblReviews->Caption() != pages.Body())
+    if (m_controls.lblReviews->Caption() != pages.Body()) {
         m_controls.lblReviews->SetCaption(pages.Body());
+        m_controls.scrReviews->verticalScrollBar()->setValue(0); // a new page shows from its top
+    }
     const std::array<bool, 2> enabled{pages.PreviousEnabled(), pages.NextEnabled()};
     const std::array<const char*, 2> on{QuizPictures::PreviousEnabled, QuizPictures::NextEnabled};
     const std::array<const char*, 2> off{QuizPictures::PreviousDisabled, QuizPictures::NextDisabled};

@@ -56,6 +56,10 @@ public:
     ScreenMode Mode() const { return m_mode; }
     // One step of the countdown timer; public so tests can drive it without waiting.
     void CountdownStep();
+    // In full screen, slides the title panel in while the pointer is near the top edge and out
+    // when it is anywhere else; run by a timer, as the controls under the pointer would keep
+    // its moves from the window. Public so tests can drive it without waiting.
+    void FollowPointer();
 
     const QuizRun& Run() const { return m_run; }
 
@@ -63,6 +67,7 @@ public:
     void PlaySound(SoundEffect effect) override;
     int TextWidth(const QString& caption) const override;
     void StopCountdown() override;
+    void ShowRunState() override;
 
     // ResultActions
     void StartOver() override;
@@ -77,7 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -92,6 +96,7 @@ private:
     void MirrorTray();
     void MirrorStatusIcons();
     void SetCaption();
+    void CentreOnScreen();
 
     bool HandleKeyPress(const QKeyEvent& key);
     bool HandleKeyRelease(const QKeyEvent& key);
@@ -110,6 +115,7 @@ private:
     QuizRun m_run;
     Countdown m_countdown;
     QTimer m_tmrDuration;
+    QTimer m_pointerWatch;
     frmMainControls m_controls;
     frmMainTitlePanel* m_titlePanel = nullptr;
     clsLabelHover* m_viewResultHover = nullptr;

@@ -1,11 +1,13 @@
 #include "frmMainControls.h"
 
 #include "CLabel.h"
+#include "ChoiceLabel.h"
 #include "ColorCodes.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 
 namespace {
@@ -62,9 +64,9 @@ void BuildQuestionArea(QWidget& window, frmMainControls& c) {
     c.pctField = MakeFrame(&window, "pctField", QFrame::NoFrame);
     c.pctField->hide();
     for (int slot = 0; slot < 4; ++slot) {
-        QLabel* answer = MakeLabel(c.pctField, QString("lblAnswers%1").arg(slot + 1), {});
+        auto* answer = new ChoiceLabel(QString("lblAnswers%1").arg(slot + 1), c.pctField);
         answer->setAutoFillBackground(true);
-        answer->setContentsMargins(4, 0, 4, 0);
+        SetRelativeFont(*answer, 0);
         c.lblAnswers[slot] = answer;
     }
 
@@ -146,13 +148,22 @@ void BuildTray(QWidget& window, frmMainControls& c) {
     c.Shape1->setPalette(tooltip);
 
     c.lblRevTitle = MakeLabel(&window, "lblRevTitle", "Reviews");
+    c.lblRevTitle->setTextFormat(Qt::PlainText); // a page title is shown as the author wrote it
     QFont title;
     title.setBold(true);
     title.setUnderline(true);
     c.lblRevTitle->setFont(title);
-    c.lblReviews = new CLabel("lblReviews", &window);
+    // A long page scrolls inside the tray rather than being cut off at its bottom.
+    c.scrReviews = Make<QScrollArea>(&window, "scrReviews");
+    c.scrReviews->setFrameShape(QFrame::NoFrame);
+    c.scrReviews->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.scrReviews->setPalette(tooltip);
+    c.scrReviews->viewport()->setAutoFillBackground(true);
+    c.scrReviews->viewport()->setPalette(tooltip);
+    c.lblReviews = new CLabel("lblReviews");
     c.lblReviews->SetBackColor(ToColorCode(tooltip.color(QPalette::ToolTipBase)));
     c.lblReviews->SetCaption({});
+    c.scrReviews->setWidget(c.lblReviews);
     c.imgNavi[0] = MakeImage(&window, "imgNavi0", " Previous page ");
     c.imgNavi[1] = MakeImage(&window, "imgNavi1", " Next page ");
     c.lblHideRev = MakeLabel(&window, "lblHideRev", "Show Reviews");
@@ -210,6 +221,9 @@ void ApplyFontSize(QWidget& window, int basePoints) {
     base.setPointSize(basePoints);
     window.setFont(base);
     for (QWidget* control : window.findChildren<QWidget*>()) {
+        // The windows the screen owns (result, Randolute, help) keep their own fonts.
+        if (control->window() != &window)
+            continue;
         const QVariant extra = control->property(RelativeSizeProperty);
         QFont font = control->font();
         // Fonts set on a control for other reasons (bold, strike-through) still follow the window.
@@ -217,6 +231,11 @@ void ApplyFontSize(QWidget& window, int basePoints) {
         if (extra.isValid() || control->testAttribute(Qt::WA_SetFont))
             control->setFont(font);
     }
+}
+
+int NaturalPointSize(const QWidget& control) {
+    const QVariant extra = control.property(RelativeSizeProperty);
+    return control.window()->font().pointSize() + (extra.isValid() ? extra.toInt() : 0);
 }
 
 void ShowMarks(QLabel& label, quint32 backColor, quint32 foreColor, bool strikeOut) {

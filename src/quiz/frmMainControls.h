@@ -9,6 +9,7 @@ class CLabel;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 struct frmMainControls {
@@ -20,7 +21,7 @@ struct frmMainControls {
 
     CLabel* lblQuestion = nullptr;
     QFrame* pctField = nullptr;
-    std::array<QLabel*, 4> lblAnswers{};
+    std::array<QLabel*, 4> lblAnswers{}; // ChoiceLabel
     QFrame* pctTrueFalse = nullptr;
     std::array<QLabel*, 2> lblTF{};
     QFrame* shpTFCentre = nullptr;
@@ -38,6 +39,7 @@ struct frmMainControls {
 
     QFrame* Shape1 = nullptr; // the review tray
     QLabel* lblRevTitle = nullptr;
+    QScrollArea* scrReviews = nullptr; // holds lblReviews
     CLabel* lblReviews = nullptr;
     std::array<QLabel*, 2> imgNavi{};
     QLabel* lblHideRev = nullptr;
@@ -56,9 +58,11 @@ QPushButton* Button(const frmMainControls& controls, RunButton button);
 frmMainControls BuildControls(QWidget& window);
 
 // Fonts: the window carries the base size; a control with a size of its own keeps its
-// difference to it through a mode switch.
+// difference to it through a mode switch. Windows owned by the screen are not its controls.
 void SetRelativeFont(QWidget& control, int extraPoints, bool bold = false);
 void ApplyFontSize(QWidget& window, int basePoints);
+// The size ApplyFontSize gives the control in its window's present mode.
+int NaturalPointSize(const QWidget& control);
 
 // A label's colours and strike-through, set for every palette group: a disabled answer area
 // must still show its marks in their colours.

@@ -14,6 +14,7 @@
 #include "frmMainTitlePanel.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -201,11 +202,13 @@ void frmMain::ApplyScreenMode(ScreenMode mode) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setGeometry(screen()->geometry());
         setWindowState(Qt::WindowFullScreen);
+        m_pointerWatch.start();
     } else {
+        m_pointerWatch.stop();
         setWindowState(Qt::WindowNoState);
         setWindowFlags(NormalWindowFlags);
         setFixedSize(NormalWindowSize);
-        move(screen()->availableGeometry().center() - rect().center());
+        CentreOnScreen();
     }
     SetCaption();
     ApplyFontSize(*this, NormalFontPoints + (full ? FullScreenExtraPoints : 0));
@@ -227,19 +230,22 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     Mirror();
 }
 
-void frmMain::mouseMoveEvent(QMouseEvent* event) {
-    QWidget::mouseMoveEvent(event);
-    if (m_mode != ScreenMode::FullScreen)
+void frmMain::FollowPointer() {
+    if (m_mode != ScreenMode::FullScreen || !isVisible())
         return;
     const QuizHeader& header = m_program.database().Header;
-    const QPoint at = event->position().toPoint();
-    const bool nearTop = at.y() < TitlePanelReach && at.x() < m_controls.lblViewResult->x();
-    if (nearTop && header.Title.Trimmed() != "-") {
-        if (!m_titlePanel->MovingOrShown())
-            m_titlePanel->SlideIn(header.Title.Trimmed(), header.Author.Trimmed(), width());
-    } else if (!nearTop) {
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    const bool nearTop = rect().contains(at) && at.y() < TitlePanelReach && at.x() < m_controls.lblViewResult->x();
+    if (!nearTop) {
         m_titlePanel->SlideOut();
+        return;
     }
+    if (header.Title.Trimmed() == "-" || m_titlePanel->MovingOrShown())
+        return;
+    m_titlePanel->SlideIn(header.Title.Trimmed(), header.Author.Trimmed(), width());
+    // The icons stay above the panel, so they can be seen and clicked at any time.
+    for (QLabel* icon : {m_controls.imgAdmin, m_controls.imgFullscreen, m_controls.imgHome, m_controls.imgSound})
+        icon->raise();
 }
 
 void frmMain::changeEvent(QEvent* event) {
@@ -306,6 +312,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         flags.Quitting = true;
     }
     StopCountdown();
+    m_pointerWatch.stop();
     m_titlePanel->Stop();
     if (m_hint)
         m_hint->close();

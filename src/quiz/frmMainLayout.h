@@ -19,11 +19,13 @@ inline constexpr Qt::WindowFlags NormalWindowFlags = Qt::Window | Qt::CustomizeW
 inline constexpr int NormalFontPoints = 9;
 inline constexpr int FullScreenExtraPoints = 2;
 
-// The right-hand column, the question, the answer areas, the Next button and the icons.
+// The right-hand column, the question number, the separator and the icons.
 void LayOutScreen(frmMainControls& controls, QSize client, ScreenMode mode);
-// Choice labels in one or two columns inside the choice area.
-void LayOutChoices(frmMainControls& controls, ChoiceLayout layout, ScreenMode mode);
-// The review tray against the bottom edge, open or closed.
+// The question, the answer area and the Next button for the item on screen. Every text shows
+// whole: longer texts take more room, down to the review link, and only past that do the
+// question and the choices get smaller.
+void LayOutItem(frmMainControls& controls, QSize client, ScreenMode mode, AnswerArea area, ChoiceLayout layout);
+// The review tray against the bottom edge, open or closed; an open tray's page scrolls.
 void LayOutTray(frmMainControls& controls, QSize client, ScreenMode mode, bool open);
 // The progress line over this part of the separator's width.
 void LayOutProgress(frmMainControls& controls, double fraction);

@@ -13,6 +13,8 @@ constexpr int StepMilliseconds = 15;
 
 frmMainTitlePanel::frmMainTitlePanel(QWidget* window) : QFrame(window) {
     setObjectName("picFS_TitleName");
+    // It only shows the title: a click goes to whatever lies under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, QColor(64, 64, 64));

@@ -16,6 +16,7 @@ public:
     void PlaySound(SoundEffect) override {}
     int TextWidth(const QString& caption) const override { return int(caption.size()) * 6; }
     void StopCountdown() override {}
+    void ShowRunState() override {}
 };
 
 // The pictures the screen would draw of the item and its review page.

@@ -27,6 +27,38 @@ inline QList<QuizItem> QuizScreenItems() {
     };
 }
 
+// Words repeated to exactly `length` characters.
+inline QString Filled(const QString& words, int length) {
+    QString text = words;
+    while (text.size() < length)
+        text += ' ' + words;
+    text.truncate(length);
+    if (text.endsWith(' '))
+        text.back() = '.';
+    return text;
+}
+
+// Items as long as the Designer takes them: questions of 250 characters, choices of 75 (one a
+// single word of wide letters) and a review page of 1150.
+inline QList<QuizItem> LongestItems() {
+    const QString header = "<header>Why the water cycle never stops</header>\r\n<b>Evaporation</b> ";
+    const QString review =
+        header + Filled("the Sun warms the oceans, the vapour rises and cools, clouds form and rain falls back "
+                        "to the land and the sea, where rivers and groundwater carry it home again",
+                        1150 - int(header.size()));
+    const QString choice = "condensation of vapour on dust as the rising air cools over the mountains";
+    return {
+        MakeItem(Filled("Which stage of the water cycle turns the vapour of warm seas into clouds", 249) + "?",
+                 {Filled(choice, 75), QString(75, 'W'), Filled("evaporation of " + choice, 75),
+                  Filled("precipitation after " + choice, 75)},
+                 2, review),
+        MakeItem(Filled("Clouds form when the vapour rises into colder air and then", 243) + " [ans].",
+                 {Filled("the droplets grow around dust until they are heavy enough to fall", 75),
+                  Filled("nothing else happens to them until the wind carries them far away", 75), "", ""},
+                 1, review, QuizItem::TrueFalse),
+    };
+}
+
 struct QuizScreenFixture {
     ScriptedMessages messages;
     RecordingSoundPlayer sound;

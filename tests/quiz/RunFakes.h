@@ -17,6 +17,7 @@ public:
     void PlaySound(SoundEffect effect) override { sounds.append(effect); }
     int TextWidth(const QString& caption) const override { return int(caption.size()) * pixelsPerCharacter; }
     void StopCountdown() override { ++countdownStops; }
+    void ShowRunState() override {}
 };
 
 // Messages that let the countdown run out while a question is open.

@@ -219,7 +219,10 @@ private slots:
             bench.run.NextQuestion();
         }
         QCOMPARE(bench.AnswerWrong(), RunStep::ShowResult);
+        // A count asked for counts from the next run on.
         bench.run.SetRunQuestionCount(0);
+        QCOMPARE(bench.run.RunQuestionCount(), 3);
+        bench.run.RestartQuiz(false, 0);
         QCOMPARE(bench.run.RunQuestionCount(), 1);
     }
 
@@ -469,7 +472,7 @@ private slots:
         QTest::addColumn<int>("restarts");
         QTest::addRow("Start This Quiz") << true << 3 << QList<int>{3, 2, 1} << 1;
         QTest::addRow("Test Selected Item") << false << 2 << QList<int>{2, 1, 3} << 0;
-        QTest::addRow("an index outside the database") << true << 9 << QList<int>{1, 2, 3} << 1;
+        QTest::addRow("an index outside the database: nothing to answer") << true << 9 << QList<int>{0} << 1;
     }
     void forcedItem() {
         QFETCH(bool, viaRestart);
@@ -484,6 +487,7 @@ private slots:
             bench.run.ResetControls();
             bench.run.RandomQuestion(true, index);
         }
+        QCOMPARE(bench.run.Item().Area, index <= 3 ? AnswerArea::Choices : AnswerArea::None);
         QList<int> shown{bench.run.CurrentItem()};
         while (bench.AnswerRight() == RunStep::AwaitNext) {
             bench.run.NextQuestion();
@@ -675,15 +679,27 @@ private slots:
         QVERIFY(!bench.run.Controls().LaterEnabled);
     }
 
-    // The Designer may remove items while a run waits behind it.
-    void itemsRemovedDuringARun() {
-        Bench bench(NumberedItems(4), 4);
+    // The Designer may change the database while a run waits behind it: the run keeps the items
+    // it started with, and the next run takes the database as it is then.
+    void itemsChangedDuringARun() {
+        Bench bench(NumberedItems(4), 4); // the right answer in B for every item
+        bench.settings.UseNextButton = 1;
         bench.AnswerWrong();
         bench.database.Items.resize(2);
-        QCOMPARE(bench.run.NextQuestion(), RunStep::Presented);
+        for (QuizItem& item : bench.database.Items)
+            item.CorrectChoice = 1;
+        for (int question = 2; question <= 4; ++question) {
+            QCOMPARE(bench.run.NextQuestion(), RunStep::Presented);
+            QCOMPARE(bench.run.Item().QuestionCaption, "Q" + QString::number(question));
+            QCOMPARE(bench.run.AnswerChoice(2), question < 4 ? RunStep::AwaitNext : RunStep::ShowResult);
+        }
+        QCOMPARE(bench.run.Counters().Correct, 3);
+        QCOMPARE(bench.run.Progress().QuestionCount, 4);
+
+        bench.run.RestartQuiz(false, 0);
+        QCOMPARE(bench.run.RunQuestionCount(), 2);
         QCOMPARE(bench.run.RunOrder().size(), 2);
-        QVERIFY(bench.run.CurrentItem() <= 2);
-        QCOMPARE(bench.AnswerWrong(), RunStep::ShowResult);
+        QCOMPARE(bench.run.ranAnswer(), 1);
     }
 };
 

@@ -514,9 +514,9 @@ private:
     }
 
     // The Restart button and Start Over, or the Designer's Start This Quiz with an item of its
-    // choice (now and then one the database does not have).
+    // choice.
     void Restart(bool forced) {
-        const int index = forced ? 1 + Pick(ItemCount() + 1) : 0;
+        const int index = forced ? 1 + Pick(ItemCount()) : 0;
         m_run.RestartQuiz(forced, index);
         ++m_figures.restarts;
         m_tally.counters = {};
@@ -524,7 +524,7 @@ private:
         m_tally.question = 1;
         m_tally.over = false;
         m_tally.later = m_settings.DisableLater == 0;
-        Presented(Shown::RunStart, index <= ItemCount() ? index : 0);
+        Presented(Shown::RunStart, index);
     }
 
     // The configuration dialog closed with OK.

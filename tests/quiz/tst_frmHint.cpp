@@ -109,13 +109,27 @@ private slots:
             QCOMPARE(hidden.percent->text(), "0%");
             QCOMPARE(TextColor(*hidden.percent), grey);
             QCOMPARE(TextColor(*hidden.letter), grey);
-            QVERIFY(hidden.bar->height() <= 2);
+            QCOMPARE(hidden.bar->height(), 0);
         }
         QCOMPARE(Fill(*c.bar), QColor(255, 224, 192)); // 12640511, as it opened
         QCOMPARE(b.percent->text(), "67%");
         QCOMPARE(d.percent->text(), "33%");
         for (const Slot& shown : {b, d})
             QVERIFY(TextColor(*shown.letter) != grey);
+    }
+
+    void zeroPercentBarHasNoHeight() {
+        Fixture fixture;
+        fixture.random.sequence = {0.0, 0.5, 0.5, 0.5}; // weights 0, 40, 80, 40 with the right answer in C
+        frmHint window(fixture.program, nullptr);
+        window.Open({true, true, true, true}, 3);
+        window.CountdownStep();
+        const Slot a = SlotOf(window, 1);
+        QCOMPARE(a.percent->text(), "0%");
+        QCOMPARE(a.bar->height(), 0);
+        QCOMPARE(a.bar->geometry().top(), 113);
+        QCOMPARE(SlotOf(window, 2).percent->text(), "25%");
+        QCOMPARE(SlotOf(window, 2).bar->height(), 23);
     }
 
     void closesEarlyAndOpensAfresh_data() {
@@ -143,7 +157,7 @@ private slots:
         QVERIFY(TimerRuns(window));
         QCOMPARE(Button(window), "Close");
         QCOMPARE(SlotOf(window, 1).percent->text(), "0%");
-        QVERIFY(SlotOf(window, 1).bar->height() <= 2);
+        QCOMPARE(SlotOf(window, 1).bar->height(), 0);
         QCOMPARE(TextColor(*SlotOf(window, 1).letter), window.palette().color(QPalette::WindowText));
         QCOMPARE(TextColor(*SlotOf(window, 2).letter), window.palette().color(QPalette::Dark));
     }
