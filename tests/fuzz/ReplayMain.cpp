@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -18,7 +19,11 @@ int Replay(const QString& path) {
         return 1;
     }
     const QByteArray bytes = file.readAll();
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    // An allocation of exactly the input's size, as libFuzzer hands it over: a read one byte past
+    // the end is caught by the address sanitizer, where a byte array's spare room would hide it.
+    std::vector<uint8_t> exact(bytes.begin(), bytes.end());
+    exact.shrink_to_fit();
+    LLVMFuzzerTestOneInput(exact.data(), exact.size());
     return 0;
 }
 
