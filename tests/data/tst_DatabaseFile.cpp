@@ -146,6 +146,9 @@ private slots:
         QCOMPARE(header.error, DataError::None);
         QCOMPARE(header.itemCount, 7);
         QCOMPARE(header.header.Author.Raw(), QString(30, ' '));
+
+        WriteBytes(PathOf("short header.mcv"), raw.bytes.left(213));
+        QCOMPARE(ReadDatabaseHeaderFile(PathOf("short header.mcv")).error, DataError::TooShort);
     }
 
     void unstorableTextsLeaveTheOldFile() {
@@ -201,6 +204,9 @@ private slots:
         QCOMPARE(WriteHeaderInPlace(database.Path, database.Header).error, DataError::NotEncodable);
         QCOMPARE(ReadBytes(database.Path), after);
         QCOMPARE(WriteHeaderInPlace(PathOf("nowhere.mcv"), database.Header).error, DataError::OpenFailed);
+        WriteBytes(PathOf("short.mcv"), "too short for a header");
+        QCOMPARE(WriteHeaderInPlace(PathOf("short.mcv"), database.Header).error, DataError::TooShort);
+        QCOMPARE(ReadBytes(PathOf("short.mcv")), QByteArray("too short for a header"));
     }
 };
 

@@ -82,6 +82,9 @@ private slots:
         const ImportResult read = ImportQuizFile(path, QuizFormat::Aiken);
         QVERIFY(read.items.isEmpty());
         QVERIFY(read.report.error.startsWith(QString("the file has %1 bytes").arg(MaximumImportBytes + 1)));
+        // Bytes handed over directly meet the same limit.
+        const ImportResult data = ImportQuizData(QByteArray(MaximumImportBytes + 1, '\n'), QuizFormat::Aiken);
+        QVERIFY(data.report.error.startsWith(QString("the file has %1 bytes").arg(MaximumImportBytes + 1)));
     }
 
     // Damaged and hostile files end in a report; whatever items come are valid.
