@@ -307,10 +307,12 @@ void frmMain::MirrorTray() {
                 QuizPictures::IconSize);
     SetText(*m_controls.lblHideRev, tray.LinkText);
     SetText(*m_controls.lblRevTitle, pages.Title());
-    if (m_controls.lblReviews->Caption() != pages.Body()) {
+    // A page shows from its top when it comes and whenever the tray opens.
+    if (m_controls.lblReviews->Caption() != pages.Body() || (tray.Open && !m_trayShownOpen)) {
         m_controls.lblReviews->SetCaption(pages.Body());
-        m_controls.scrReviews->verticalScrollBar()->setValue(0); // a new page shows from its top
+        m_controls.scrReviews->verticalScrollBar()->setValue(0);
     }
+    m_trayShownOpen = tray.Open;
     const std::array<bool, 2> enabled{pages.PreviousEnabled(), pages.NextEnabled()};
     const std::array<const char*, 2> on{QuizPictures::PreviousEnabled, QuizPictures::NextEnabled};
     const std::array<const char*, 2> off{QuizPictures::PreviousDisabled, QuizPictures::NextDisabled};

@@ -122,6 +122,7 @@ private:
     clsLabelHover* m_hideRevHover = nullptr;
     ScreenMode m_mode = ScreenMode::Normal;
     bool m_trayShown = true;
+    bool m_trayShownOpen = false;
     bool m_loggedIn = false;
     QPointer<frmHint> m_hint;
     QPointer<frmHelp> m_help;

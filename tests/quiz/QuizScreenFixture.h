@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // Four items in this order (the scripted random source keeps the run order and the slots as
@@ -59,8 +60,21 @@ inline QList<QuizItem> LongestItems() {
     };
 }
 
+// Messages that let a test look at the screen while a message is open over it.
+class WatchedMessages : public ScriptedMessages {
+public:
+    std::function<void(const MessageRequest&)> whileShown;
+
+protected:
+    MsgResult Present(const MessageRequest& request) override {
+        if (whileShown)
+            whileShown(request);
+        return ScriptedMessages::Present(request);
+    }
+};
+
 struct QuizScreenFixture {
-    ScriptedMessages messages;
+    WatchedMessages messages;
     RecordingSoundPlayer sound;
     FakeClock clock;
     ScriptedRandom random;

@@ -1,6 +1,7 @@
 // The Randolute pop-up: its countdown on the button, the chart one second after opening with
 // its sound, the grey hidden slots after Slash!, and closing.
 #include "FakeProgram.h"
+#include "WindowSnapshot.h"
 #include "frmHint.h"
 
 #include <QFrame>
@@ -142,6 +143,7 @@ private slots:
         Fixture fixture;
         frmHint window(fixture.program, nullptr);
         window.Open({true, true, true, true}, 1);
+        const QStringList opening = ControlStates(window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.CountdownStep();
         window.CountdownStep();
@@ -153,6 +155,8 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(!TimerRuns(window)); // no chart or voice for a closed pop-up
 
+        window.Open({true, true, true, true}, 1);
+        QCOMPARE(ControlStates(window), opening);
         window.Open({true, false, true, false}, 3);
         QVERIFY(TimerRuns(window));
         QCOMPARE(Button(window), "Close");

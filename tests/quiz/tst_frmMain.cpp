@@ -3,6 +3,7 @@
 #include "ColorCodes.h"
 #include "ProgramInfo.h"
 #include "QuizScreenFixture.h"
+#include "WindowSnapshot.h"
 #include "frmMainControls.h"
 #include "frmResult.h"
 
@@ -49,6 +50,23 @@ int ResultWindowsShown(const QuizScreenFixture& fixture) {
 
 quint32 BackColor(frmMain& screen, const QString& name) {
     return ToColorCode(Find(screen, name)->palette().color(QPalette::Window));
+}
+
+// What the test-taker sees of a run's end: counters, progress, timer and what still takes clicks.
+QStringList RunEndState(frmMain& screen) {
+    QStringList state;
+    for (const char* counter : {"lblCorrect", "lblWrong", "lblStreak"})
+        state << QString("%1 %2").arg(counter, Text(screen, counter));
+    state << (Shown(screen, "lblPercentage") ? Text(screen, "lblPercentage") : "no percentage");
+    state << (Shown(screen, "lblViewResult") ? "result link" : "no result link");
+    const bool full = Find(screen, "lnProgress")->width() == Find(screen, "fraSeparator")->width();
+    state << (full ? "progress full" : "progress short");
+    for (const char* control : {"cmdButtons1", "cmdButtons2", "cmdButtons3", "cmdButtons5", "pctField",
+                                "pctTrueFalse", "cmdNext"})
+        if (Shown(screen, control) && Find(screen, control)->isEnabled())
+            state << QString(control) + " takes clicks";
+    state << "timer " + Text(screen, "lblTimer");
+    return state;
 }
 } // namespace
 
@@ -378,6 +396,97 @@ private slots:
         Click(screen, "imgSound");
         QVERIFY(!fixture.program.flags().SoundOn);
         QCOMPARE(fixture.messages.texts(), QStringList{"Missing sound files."});
+    }
+
+    // The screen shows the ended run before the closing message (or the result window) covers it.
+    void endedRunShowsBeforeItsMessage_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("message"); // empty: the result window opening
+        QTest::addColumn<QStringList>("expected");
+        const QStringList counters{"lblCorrect 0", "lblWrong 1", "lblStreak -1"};
+        QTest::addRow("last answer") << "last answer" << "You've finished the test."
+                                     << counters + QStringList{"no percentage", "result link", "progress full",
+                                                               "timer -:-"};
+        QTest::addRow("time-up") << "time-up" << "Time is up. Your test session is over."
+                                 << counters + QStringList{"100% complete", "no result link", "progress full",
+                                                           "timer 00:00"};
+        QTest::addRow("End Test") << "End Test" << ""
+                                  << counters + QStringList{"0% complete", "no result link", "progress short",
+                                                            "timer -:-"};
+    }
+    void endedRunShowsBeforeItsMessage() {
+        QFETCH(QString, ending);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        QuizScreenFixture fixture;
+        fixture.program.settings().AutoShowResult = 1;
+        frmMain& screen = StartActive(fixture, ending == "last answer" ? 1 : 4, ending == "time-up" ? 1 : 0);
+        QStringList seen;
+        fixture.messages.whileShown = [&](const MessageRequest& request) {
+            if (request.text == message)
+                seen = RunEndState(screen);
+        };
+        fixture.messages.onModal = [&](QDialog& dialog) {
+            if (message.isEmpty() && qobject_cast<frmResult*>(&dialog))
+                seen = RunEndState(screen);
+            return 0;
+        };
+
+        Click(screen, "lblAnswers1"); // wrong: the right answer is in B
+        if (ending == "time-up")
+            screen.CountdownStep();
+        if (ending == "End Test") {
+            fixture.messages.answers.enqueue(MsgResult::Yes);
+            Click(screen, "cmdButtons5");
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    // The result, Randolute and help windows belong to the screen but keep their own fonts.
+    void fullScreenLeavesOwnedWindowsAlone() {
+        QuizScreenFixture fixture;
+        frmMain& screen = StartActive(fixture, 4);
+        Click(screen, "cmdButtons2"); // Randolute
+        fixture.messages.answers.enqueue(MsgResult::Yes);
+        Click(screen, "cmdButtons5"); // End Test opens the result window
+        Click(screen, "cmdButtons6"); // Help
+        const QList<QDialog*> owned = screen.findChildren<QDialog*>();
+        QCOMPARE(owned.size(), 3);
+        QList<QStringList> before;
+        for (QDialog* window : owned)
+            before.append(ControlStates(*window));
+
+        QTest::keyClick(&screen, Qt::Key_F11);
+        QTest::keyClick(&screen, Qt::Key_F11);
+        QCOMPARE(screen.Mode(), ScreenMode::Normal);
+        for (int index = 0; index < owned.size(); ++index)
+            QCOMPARE(ControlStates(*owned[index]), before[index]);
+        QCOMPARE(screen.findChild<QDialog*>("frmHint")->font().pointSizeF(), 8.25);
+        QCOMPARE(screen.findChild<QLabel*>("lblScore")->font().pointSize(), 24);
+    }
+
+    // A screen used for a whole run and loaded again looks exactly like a new one.
+    void screenOpensAgainAsNew() {
+        QuizScreenFixture fresh;
+        const QStringList opening = ControlStates(StartActive(fresh, 4, 600));
+
+        QuizScreenFixture used;
+        frmMain& screen = StartActive(used, 4, 600);
+        Click(screen, "cmdButtons1"); // Slash!
+        Click(screen, "lblAnswers4"); // wrong
+        Click(screen, "lblHideRev");  // the tray opens
+        QTest::keyClick(&screen, Qt::Key_F11);
+        Click(screen, "cmdNext");
+        Click(screen, "cmdButtons2"); // Randolute
+        Click(screen, "lblAnswers3"); // right
+        used.messages.answers.enqueue(MsgResult::Yes);
+        Click(screen, "cmdButtons5"); // End Test
+        screen.ResultClosed();
+        used.messages.answers.enqueue(MsgResult::OK);
+        Click(screen, "imgHome");
+        QVERIFY(!screen.isVisible());
+
+        QCOMPARE(ControlStates(used.Start(4, 600)), opening);
     }
 
     void closingAsksAndKeepsTheLockout() {

@@ -2,6 +2,7 @@
 // program, its "What's This?" messages and the buttons that lead back to the quiz screen.
 #include "FakeProgram.h"
 #include "FileFixtures.h"
+#include "WindowSnapshot.h"
 #include "frmResult.h"
 
 #include <QDir>
@@ -118,6 +119,21 @@ private slots:
         }
         QVERIFY(window.findChild<QPushButton*>("cmdRestart")->isDefault());
         QVERIFY(fixture.sound.played.isEmpty());
+    }
+
+    // Every opening shows its own run in full, whatever an earlier one showed.
+    void opensAgainAsItOpenedFirst() {
+        Fixture fixture("/program");
+        frmResult window(fixture.program, fixture.actions, nullptr);
+        window.ShowResult(KnownRun());
+        const QStringList opening = ControlStates(window);
+        ResultInputs perfect;
+        perfect.QuestionCount = 4;
+        perfect.Counters = {4, 0, 0, 4};
+        window.ShowResult(perfect);
+        QCOMPARE(window.findChild<QLabel*>("lblGrade")->text(), QString("A++"));
+        window.ShowResult(KnownRun());
+        QCOMPARE(ControlStates(window), opening);
     }
 
     void savesTheReport_data() {
