@@ -92,7 +92,7 @@ private slots:
         allThree.insertText = "**";
         QTest::addRow("replace, then case, then insert")
             << allThree << QStringList{"T**he cat sat.", "N**o match.|(here).", "C**ats are [ans]."}
-            << Choices{"C**at.", "C**at food.", "C**oncat.", "[**tab]."} << BulkEditCounts{1, 0};
+            << Choices{"C**at.", "C**at food.", "C**oncat.", "[**Tab]."} << BulkEditCounts{1, 0};
         QTest::addRow("insert at the end of choices only")
             << BulkEditSettings{.insert = true, .insertText = "!", .applyToQuestions = false}
             << QStringList{"The cat\\nsat", question2, "Cats are [ans]."}
