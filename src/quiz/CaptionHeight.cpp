@@ -15,7 +15,9 @@ public:
 
     int ClientWidth() const override { return m_measure.ClientWidth(); }
     void Clear() override {}
-    int TextWidth(QStringView text, const TextStyle& style) override { return m_measure.TextWidth(text, style); }
+    int TextWidth(QStringView text, const TextStyle& style) override {
+        return m_measure.TextWidth(text, style);
+    }
     int LineHeight(const TextStyle& style) override { return m_measure.LineHeight(style); }
     void DrawText(QPoint topLeft, QStringView, const TextStyle& style) override {
         m_bottom = std::max(m_bottom, topLeft.y() + LineHeight(style));

@@ -1,8 +1,8 @@
 #include "ChoiceLabel.h"
 
 #include <QPainter>
-#include <QtMath>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace {

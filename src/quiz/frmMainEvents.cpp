@@ -235,7 +235,8 @@ void frmMain::FollowPointer() {
         return;
     const QuizHeader& header = m_program.database().Header;
     const QPoint at = mapFromGlobal(QCursor::pos());
-    const bool nearTop = rect().contains(at) && at.y() < TitlePanelReach && at.x() < m_controls.lblViewResult->x();
+    const bool nearTop =
+        rect().contains(at) && at.y() < TitlePanelReach && at.x() < m_controls.lblViewResult->x();
     if (!nearTop) {
         m_titlePanel->SlideOut();
         return;
@@ -244,7 +245,8 @@ void frmMain::FollowPointer() {
         return;
     m_titlePanel->SlideIn(header.Title.Trimmed(), header.Author.Trimmed(), width());
     // The icons stay above the panel, so they can be seen and clicked at any time.
-    for (QLabel* icon : {m_controls.imgAdmin, m_controls.imgFullscreen, m_controls.imgHome, m_controls.imgSound})
+    for (QLabel* icon :
+         {m_controls.imgAdmin, m_controls.imgFullscreen, m_controls.imgHome, m_controls.imgSound})
         icon->raise();
 }
 

@@ -18,14 +18,14 @@ constexpr int RightMargin = 8;
 constexpr int LeftMargin = 12;
 constexpr int ColumnGap = 31;
 constexpr int FrameGap = 6;
-constexpr int QuestionGap = 36;   // from the separator down to the question
-constexpr int FieldGap = 17;      // from the question down to the answers
-constexpr int TrueFalseTop = 20;  // the True/False area inside the choice area
+constexpr int QuestionGap = 36;  // from the separator down to the question
+constexpr int FieldGap = 17;     // from the question down to the answers
+constexpr int TrueFalseTop = 20; // the True/False area inside the choice area
 constexpr int ChoiceInset = 6;
 constexpr int ChoiceGap = 3;
 constexpr int NextOverlap = 9;    // Next's top stands this far above the bottom of the answers
 constexpr int NextClearance = 12; // answers end this far above that bottom, clear of Next
-constexpr int ReadablePoints = 7;  // what an item shrinks to, at most, to keep clear of the open tray
+constexpr int ReadablePoints = 7; // what an item shrinks to, at most, to keep clear of the open tray
 constexpr int SmallestPoints = 6;
 
 bool Full(ScreenMode mode) {
@@ -206,10 +206,10 @@ void LayOutItem(frmMainControls& c, QSize client, ScreenMode mode, AnswerArea ar
         SetPointSize(*c.lblQuestion, questionPoints - smaller);
         for (QLabel* answer : c.lblAnswers)
             SetPointSize(*answer, choicePoints - smaller);
-        const int questionHeight =
-            std::max(int(std::lround(7.1 * (questionPoints - smaller))), CaptionHeight(*c.lblQuestion, width));
-        const int answersBottom =
-            area == AnswerArea::TrueFalse ? TrueFalseTop + trueFalseHeight : PlaceChoices(c, layout, mode, width);
+        const int questionHeight = std::max(int(std::lround(7.1 * (questionPoints - smaller))),
+                                            CaptionHeight(*c.lblQuestion, width));
+        const int answersBottom = area == AnswerArea::TrueFalse ? TrueFalseTop + trueFalseHeight
+                                                                : PlaceChoices(c, layout, mode, width);
         const int fieldHeight =
             std::max(int(std::lround(12.5 * (fieldPoints - smaller))), answersBottom + NextClearance);
         const int fieldTop = questionTop + questionHeight + FieldGap;

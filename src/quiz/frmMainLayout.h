@@ -24,7 +24,8 @@ void LayOutScreen(frmMainControls& controls, QSize client, ScreenMode mode);
 // The question, the answer area and the Next button for the item on screen. Every text shows
 // whole: longer texts take more room, down to the review link, and only past that do the
 // question and the choices get smaller.
-void LayOutItem(frmMainControls& controls, QSize client, ScreenMode mode, AnswerArea area, ChoiceLayout layout);
+void LayOutItem(frmMainControls& controls, QSize client, ScreenMode mode, AnswerArea area,
+                ChoiceLayout layout);
 // The review tray against the bottom edge, open or closed; an open tray's page scrolls.
 void LayOutTray(frmMainControls& controls, QSize client, ScreenMode mode, bool open);
 // The progress line over this part of the separator's width.

@@ -44,12 +44,14 @@ inline QString Filled(const QString& words, int length) {
 inline QList<QuizItem> LongestItems() {
     const QString header = "<header>Why the water cycle never stops</header>\r\n<b>Evaporation</b> ";
     const QString review =
-        header + Filled("the Sun warms the oceans, the vapour rises and cools, clouds form and rain falls back "
-                        "to the land and the sea, where rivers and groundwater carry it home again",
-                        1150 - int(header.size()));
+        header +
+        Filled("the Sun warms the oceans, the vapour rises and cools, clouds form and rain falls back "
+               "to the land and the sea, where rivers and groundwater carry it home again",
+               1150 - int(header.size()));
     const QString choice = "condensation of vapour on dust as the rising air cools over the mountains";
     return {
-        MakeItem(Filled("Which stage of the water cycle turns the vapour of warm seas into clouds", 249) + "?",
+        MakeItem(Filled("Which stage of the water cycle turns the vapour of warm seas into clouds", 249) +
+                     "?",
                  {Filled(choice, 75), QString(75, 'W'), Filled("evaporation of " + choice, 75),
                   Filled("precipitation after " + choice, 75)},
                  2, review),

@@ -32,17 +32,18 @@ inline QStringList ControlStates(const QWidget& window) {
         // A hidden control's place is not seen; it is placed again before it shows.
         const bool shown = control->isVisibleTo(&window);
         const QRect place = shown ? control->geometry() : QRect();
-        states.append(QString("%1: %2, %3, %4,%5 %6x%7, \"%8\", %9 pt%10%11, %12 on %13")
-                          .arg(name, shown ? "shown" : "hidden", control->isEnabled() ? "enabled" : "disabled")
-                          .arg(place.x())
-                          .arg(place.y())
-                          .arg(place.width())
-                          .arg(place.height())
-                          .arg(ControlText(*control))
-                          .arg(font.pointSizeF())
-                          .arg(font.bold() ? " bold" : "", font.strikeOut() ? " struck out" : "",
-                               control->palette().color(QPalette::WindowText).name(),
-                               control->palette().color(QPalette::Window).name()));
+        states.append(
+            QString("%1: %2, %3, %4,%5 %6x%7, \"%8\", %9 pt%10%11, %12 on %13")
+                .arg(name, shown ? "shown" : "hidden", control->isEnabled() ? "enabled" : "disabled")
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height())
+                .arg(ControlText(*control))
+                .arg(font.pointSizeF())
+                .arg(font.bold() ? " bold" : "", font.strikeOut() ? " struck out" : "",
+                     control->palette().color(QPalette::WindowText).name(),
+                     control->palette().color(QPalette::Window).name()));
     }
     return states;
 }

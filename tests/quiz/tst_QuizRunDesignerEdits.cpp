@@ -119,13 +119,17 @@ private:
     QuizItem NewItem() {
         const int id = ++m_lastId;
         const int kind = Pick(100);
-        const qint16 mode = kind < 70 ? QuizItem::MultipleChoice : kind < 95 ? QuizItem::TrueFalse : qint16(2);
+        const qint16 mode = kind < 70   ? QuizItem::MultipleChoice
+                            : kind < 95 ? QuizItem::TrueFalse
+                                        : qint16(2);
         std::array<QString, 4> choices;
         for (int c = 1; c <= 4; ++c)
-            choices[c - 1] = QString("i%1c%2x").arg(id).arg(c) + (Chance(20) ? " and a tail for one column" : "");
+            choices[c - 1] =
+                QString("i%1c%2x").arg(id).arg(c) + (Chance(20) ? " and a tail for one column" : "");
         if (Chance(20))
             choices[3] = "<static>Neither <ans=1> nor <ans=2>";
-        const QString question = QString(mode == QuizItem::TrueFalse ? "Q%1 says [ans]." : "Q%1|which?").arg(id);
+        const QString question =
+            QString(mode == QuizItem::TrueFalse ? "Q%1 says [ans]." : "Q%1|which?").arg(id);
         return MakeItem(question, choices, qint16(1 + Pick(4)), Chance(30) ? "One<separator>Two" : QString(),
                         mode);
     }
@@ -185,8 +189,21 @@ private:
         }
     }
 
-    enum class Action { Right, Wrong, Next, Slash, Randolute, Later, Switch, EndTest, TimeUp, Restart,
-                        Menu, TestItem, StartThisQuiz };
+    enum class Action {
+        Right,
+        Wrong,
+        Next,
+        Slash,
+        Randolute,
+        Later,
+        Switch,
+        EndTest,
+        TimeUp,
+        Restart,
+        Menu,
+        TestItem,
+        StartThisQuiz
+    };
 
     Action Choose() {
         struct Weight {
@@ -194,13 +211,15 @@ private:
             int over, waiting, answering;
         };
         static constexpr Weight Weights[] = {
-            {Action::Right, 2, 2, 30},   {Action::Wrong, 2, 2, 20},    {Action::Next, 2, 70, 1},
-            {Action::Slash, 2, 2, 8},    {Action::Randolute, 2, 2, 8}, {Action::Later, 2, 3, 12},
-            {Action::Switch, 5, 8, 6},   {Action::EndTest, 2, 4, 3},   {Action::TimeUp, 3, 3, 3},
-            {Action::Restart, 45, 3, 3}, {Action::Menu, 15, 1, 2},     {Action::TestItem, 10, 1, 2},
+            {Action::Right, 2, 2, 30},         {Action::Wrong, 2, 2, 20},    {Action::Next, 2, 70, 1},
+            {Action::Slash, 2, 2, 8},          {Action::Randolute, 2, 2, 8}, {Action::Later, 2, 3, 12},
+            {Action::Switch, 5, 8, 6},         {Action::EndTest, 2, 4, 3},   {Action::TimeUp, 3, 3, 3},
+            {Action::Restart, 45, 3, 3},       {Action::Menu, 15, 1, 2},     {Action::TestItem, 10, 1, 2},
             {Action::StartThisQuiz, 10, 1, 2},
         };
-        const auto weightOf = [this](const Weight& w) { return m_over ? w.over : m_awaiting ? w.waiting : w.answering; };
+        const auto weightOf = [this](const Weight& w) {
+            return m_over ? w.over : m_awaiting ? w.waiting : w.answering;
+        };
         int total = 0;
         for (const Weight& w : Weights)
             total += weightOf(w);
@@ -508,7 +527,8 @@ private:
         if (m_onScreen) {
             QVERIFY2(m_run.CurrentItem() >= 1 && m_run.CurrentItem() <= m_runItems.size(),
                      "the item on screen is not one of the run's");
-            QCOMPARE(IdIn(m_run.Item().QuestionCaption), IdIn(m_runItems[m_run.CurrentItem() - 1].QuestionText));
+            QCOMPARE(IdIn(m_run.Item().QuestionCaption),
+                     IdIn(m_runItems[m_run.CurrentItem() - 1].QuestionText));
         }
         QCOMPARE(m_run.Counters().Correct + m_run.Counters().Wrong, int(m_answered.size()));
         QCOMPARE(m_run.RunIsOver(), m_over);
@@ -549,8 +569,9 @@ private slots:
         const quint32 seed = qEnvironmentVariableIsSet("VELTROM_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("VELTROM_SEED"))
                                  : DefaultSeed;
-        const int steps = qEnvironmentVariableIsSet("VELTROM_STEPS") ? qEnvironmentVariableIntValue("VELTROM_STEPS")
-                                                                     : QuickSteps;
+        const int steps = qEnvironmentVariableIsSet("VELTROM_STEPS")
+                              ? qEnvironmentVariableIntValue("VELTROM_STEPS")
+                              : QuickSteps;
         QElapsedTimer timer;
         timer.start();
         auto run = std::make_unique<DesignerEdits>(seed);

@@ -61,8 +61,8 @@ QStringList RunEndState(frmMain& screen) {
     state << (Shown(screen, "lblViewResult") ? "result link" : "no result link");
     const bool full = Find(screen, "lnProgress")->width() == Find(screen, "fraSeparator")->width();
     state << (full ? "progress full" : "progress short");
-    for (const char* control : {"cmdButtons1", "cmdButtons2", "cmdButtons3", "cmdButtons5", "pctField",
-                                "pctTrueFalse", "cmdNext"})
+    for (const char* control :
+         {"cmdButtons1", "cmdButtons2", "cmdButtons3", "cmdButtons5", "pctField", "pctTrueFalse", "cmdNext"})
         if (Shown(screen, control) && Find(screen, control)->isEnabled())
             state << QString(control) + " takes clicks";
     state << "timer " + Text(screen, "lblTimer");
@@ -404,13 +404,16 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: the result window opening
         QTest::addColumn<QStringList>("expected");
         const QStringList counters{"lblCorrect 0", "lblWrong 1", "lblStreak -1"};
-        QTest::addRow("last answer") << "last answer" << "You've finished the test."
-                                     << counters + QStringList{"no percentage", "result link", "progress full",
-                                                               "timer -:-"};
-        QTest::addRow("time-up") << "time-up" << "Time is up. Your test session is over."
+        QTest::addRow("last answer") << "last answer"
+                                     << "You've finished the test."
+                                     << counters + QStringList{"no percentage", "result link",
+                                                               "progress full", "timer -:-"};
+        QTest::addRow("time-up") << "time-up"
+                                 << "Time is up. Your test session is over."
                                  << counters + QStringList{"100% complete", "no result link", "progress full",
                                                            "timer 00:00"};
-        QTest::addRow("End Test") << "End Test" << ""
+        QTest::addRow("End Test") << "End Test"
+                                  << ""
                                   << counters + QStringList{"0% complete", "no result link", "progress short",
                                                             "timer -:-"};
     }
