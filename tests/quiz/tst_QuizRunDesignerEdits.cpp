@@ -38,6 +38,7 @@ struct Figures {
     int steps = 0;
     int presentations = 0;
     int runs = 0;
+    int finished = 0; // to the last answer
     int right = 0;
     int wrong = 0;
     int slashes = 0;
@@ -77,7 +78,8 @@ public:
 
     QString Summary() const {
         const Figures& f = m_figures;
-        return QString("seed %1: %2 steps, %3 presentations in %4 runs; %5 right, %6 wrong, %7 Slash!, "
+        return QString("seed %1: %2 steps, %3 presentations in %4 runs (%19 to the last answer); %5 right, "
+                       "%6 wrong, %7 Slash!, "
                        "%8 Randolute, %9 Later, %10 restarts, %11 End Test, %12 time-up, %13 mode switches, "
                        "%14 empty screens; database: %15 deletes, %16 adds, %17 edits, %18 emptied to one")
             .arg(m_seed)
@@ -97,7 +99,8 @@ public:
             .arg(f.deletes)
             .arg(f.adds)
             .arg(f.edits)
-            .arg(f.emptied);
+            .arg(f.emptied)
+            .arg(f.finished);
     }
 
 private:
@@ -412,6 +415,7 @@ private:
                  right ? "the right choice was judged wrong" : "a wrong choice was judged right");
         m_answered.insert(answeredItem);
         if (m_question == m_count) {
+            ++m_figures.finished;
             QCOMPARE(step, ResultStep());
             m_over = true;
             QCOMPARE(int(m_answered.size()), m_count);
