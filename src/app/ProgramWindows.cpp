@@ -3,6 +3,7 @@
 #include "Helpers.h"
 #include "Messages.h"
 #include "Program.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmDesign.h"
 #include "frmLogin.h"
@@ -48,8 +49,9 @@ frmMain& ProgramWindows::QuizScreen() {
         else
             ShowDesigner(DesignerEntry::EditDatabase);
     });
-    quiz.LoginRequested = [this] {
-        return Login().Ask(LoginCaller::QuizScreen, TrimField(m_program.database().Header.Password.Raw()));
+    quiz.LoginRequested = [this, &quiz] {
+        return Login().Ask(LoginCaller::QuizScreen, TrimField(m_program.database().Header.Password.Raw()),
+                           &quiz);
     };
     return quiz;
 }
@@ -80,7 +82,7 @@ frmAbout& ProgramWindows::About() {
 
 frmDesign& ProgramWindows::Designer() {
     if (!m_designer) {
-        m_designer = std::make_unique<frmDesign>(m_program, *this);
+        m_designer = std::make_unique<frmDesign>(m_program, m_designerDoors);
         m_program.RegisterWindow(*m_designer);
     }
     return *m_designer;
@@ -106,4 +108,34 @@ void ProgramWindows::ShowMainMenu() {
     menu.show();
     menu.raise();
     menu.activateWindow();
+}
+
+frmMain& DesignerDoors::QuizScreen() {
+    return m_windows.QuizScreen();
+}
+
+frmLogin& DesignerDoors::Login() {
+    frmLogin& login = m_windows.Login();
+    PlaceOver(login, m_windows.Designer());
+    return login;
+}
+
+frmTip& DesignerDoors::Tip() {
+    frmTip& tip = m_windows.Tip();
+    SetOwner(tip, &m_windows.Designer());
+    return tip;
+}
+
+frmAbout& DesignerDoors::About() {
+    frmAbout& about = m_windows.About();
+    PlaceOver(about, m_windows.Designer());
+    return about;
+}
+
+QWidget* DesignerDoors::MainMenuWindow() {
+    return m_windows.MainMenuWindow();
+}
+
+void DesignerDoors::ShowMainMenu() {
+    m_windows.ShowMainMenu();
 }

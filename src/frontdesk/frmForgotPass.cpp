@@ -4,13 +4,13 @@
 #include "Helpers.h"
 #include "Messages.h"
 #include "Program.h"
+#include "WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,7 +108,8 @@ void frmForgotPass::BuildEdit() {
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmForgotPass::ShowRecovery() {
+void frmForgotPass::ShowRecovery(QWidget* owner) {
+    const BorrowedOwner borrowed(*this, owner);
     setWindowTitle("Forgot Password");
     setFixedSize(RecoverySize);
     m_picEdit->hide();
@@ -128,7 +129,8 @@ void frmForgotPass::ShowRecovery() {
     m_txtScAnswer->clear();
 }
 
-bool frmForgotPass::ShowEdit() {
+bool frmForgotPass::ShowEdit(QWidget* owner) {
+    const BorrowedOwner borrowed(*this, owner);
     setWindowTitle("Edit Security Question");
     setFixedSize(EditSize);
     ChangesMade = false;
@@ -147,8 +149,7 @@ bool frmForgotPass::ShowEdit() {
 
 void frmForgotPass::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this, parentWidget());
 }
 
 void frmForgotPass::cmdScSubmit_Click() {

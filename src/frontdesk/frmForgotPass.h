@@ -21,9 +21,10 @@ public:
     bool ChangesMade = false;
 
     // Runs the recovery modally: the right answer shows the password, a wrong one closes.
-    void ShowRecovery();
+    // `owner`, when given, owns the window while it is open; it opens in the middle of the screen.
+    void ShowRecovery(QWidget* owner = nullptr);
     // Runs the edit mode modally over the header's question and answer; returns ChangesMade.
-    bool ShowEdit();
+    bool ShowEdit(QWidget* owner = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "SoundPlayer.h"
+#include "WindowPlacement.h"
 #include "clsLabelHover.h"
 #include "frmForgotPass.h"
 #include "frmMain.h"
@@ -95,17 +96,20 @@ frmLogin::frmLogin(Program& program, QWidget* owner)
 
 frmLogin::~frmLogin() = default;
 
-bool frmLogin::Ask(LoginCaller caller, const QString& passCheck) {
+bool frmLogin::Ask(LoginCaller caller, const QString& passCheck, QWidget* owner) {
+    const BorrowedOwner borrowed(*this, owner);
     SetUpFor(caller);
     m_passCheck = passCheck;
     m_forgotClicked = false;
     m_txtPass->clear();
+    m_chkStayLogged->setChecked(false);
     m_txtPass->setFocus();
+    CentreOn(*this, parentWidget());
     m_program.services().messages.ShowModal(*this);
     m_passCheck.clear();
     m_txtPass->clear();
     if (m_forgotClicked)
-        ForgotPass().ShowRecovery();
+        ForgotPass().ShowRecovery(parentWidget());
 
     bool& granted = m_program.flags().LoginGranted;
     const bool wasGranted = granted;
@@ -114,8 +118,9 @@ bool frmLogin::Ask(LoginCaller caller, const QString& passCheck) {
 }
 
 frmForgotPass& frmLogin::ForgotPass() {
+    // Without an owner of its own: each opening lends it the window it is opened from.
     if (!m_forgotPass)
-        m_forgotPass = std::make_unique<frmForgotPass>(m_program, parentWidget());
+        m_forgotPass = std::make_unique<frmForgotPass>(m_program, nullptr);
     return *m_forgotPass;
 }
 

@@ -23,8 +23,9 @@ public:
     // Sets the window up for the caller (caption, button, stay-logged-in, forgot link), runs it
     // modally through Messages::ShowModal and returns whether the typed password equalled
     // passCheck. LoginGranted is set by the window and cleared again here. The caller checks
-    // the lock-out before asking.
-    bool Ask(LoginCaller caller, const QString& passCheck);
+    // the lock-out before asking. The window opens empty and unticked, centred on `owner` (the
+    // window it is asked from) and owned by it while it is open; without one, on its own owner.
+    bool Ask(LoginCaller caller, const QString& passCheck, QWidget* owner = nullptr);
 
     // Wrong passwords since the last lock-out began; every fifth starts the next one.
     int FailureCount() const { return m_failures; }

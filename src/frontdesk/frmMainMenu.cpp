@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "ProgramInfo.h"
 #include "WidgetHelpers.h"
+#include "WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,7 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr char UnreadableTitle[] = "Error";
@@ -91,7 +92,7 @@ bool frmMainMenu::Load() {
     ListAllFiles();
     ShowVersionLabel();
 
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     show();
     raise();
     activateWindow();
@@ -114,11 +115,14 @@ void frmMainMenu::TellMissingFont() {
 
 bool frmMainMenu::ListAllFiles() {
     QComboBox& list = *m_controls.cboFileList;
+    // The database chosen before a run or a visit to the Designer stays chosen while it is there.
+    const QString chosen = list.currentText();
     const QStringList names = ListDatabaseFiles(DatabaseFolder(m_program.services().paths));
     {
         const QSignalBlocker quiet(list);
         list.clear();
         list.addItems(names);
+        list.setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
     }
     const bool any = !names.isEmpty();
     EnableChoices(any);

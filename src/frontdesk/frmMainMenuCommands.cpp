@@ -8,6 +8,7 @@
 #include "MainMenuStartup.h"
 #include "Messages.h"
 #include "Program.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmLogin.h"
 #include "frmMain.h"
@@ -55,7 +56,7 @@ void frmMainMenu::EnterDesigner() {
         return;
     QuizDatabase& database = m_program.database();
     const QString password = TrimField(database.Header.Password.Raw());
-    if (!password.isEmpty() && !m_windows.Login().Ask(LoginCaller::MainMenu, password))
+    if (!password.isEmpty() && !m_windows.Login().Ask(LoginCaller::MainMenu, password, this))
         return;
     database.Path = SelectedPath();
     if (!LoadDatabase(database, m_program.services().messages)) {
@@ -124,5 +125,7 @@ void frmMainMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMainMenu::OpenAbout() {
-    m_program.services().messages.ShowModal(m_windows.About());
+    frmAbout& about = m_windows.About();
+    PlaceOver(about, *this);
+    m_program.services().messages.ShowModal(about);
 }

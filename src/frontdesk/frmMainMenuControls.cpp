@@ -40,9 +40,9 @@ QGroupBox* BuildQuestionnaireFrame(frmMainMenuControls& c) {
     c.fraQuestionnaire = Named(new QGroupBox("Select &Questionnaire"), "fraQuestionnaire");
     c.cboFileList = Named(new QComboBox, "cboFileList");
     c.cboFileList->setMinimumContentsLength(28);
-    c.lblTitleCaption = Named(new QLabel("Title:"), "lblTitleCaption");
+    c.lblTitleCaption = Named(new QLabel("Title"), "lblTitleCaption");
     c.lblTitle = Named(new QLabel("-"), "lblTitle");
-    c.lblAuthorCaption = Named(new QLabel("Author:"), "lblAuthorCaption");
+    c.lblAuthorCaption = Named(new QLabel("Author"), "lblAuthorCaption");
     c.lblAuName = Named(new QLabel("-"), "lblAuName");
     for (QLabel* info : {c.lblTitle, c.lblAuName}) {
         info->setTextFormat(Qt::PlainText);

@@ -205,7 +205,7 @@ void frmProperties::cmdRemPass_Click() {
 }
 
 void frmProperties::lblEditScQuestion_Click() {
-    if (m_securityEditor.ShowEdit())
+    if (m_securityEditor.ShowEdit(this))
         ChangesMade = true;
     ShowProperties();
 }

@@ -3,14 +3,13 @@
 #include "Messages.h"
 #include "Program.h"
 #include "ProgramSettings.h"
+#include "WindowPlacement.h"
 #include "frmMainPictures.h"
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -104,8 +103,7 @@ bool frmTip::ShowTips() {
         return false;
     }
     if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(*this, parentWidget());
         show();
     }
     raise();

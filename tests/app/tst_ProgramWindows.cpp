@@ -118,7 +118,11 @@ private slots:
         QVERIFY(registry.windows.Start());
         Click(registry.windows.MainMenu(), "cmdMenu0");
         frmMain& quiz = registry.windows.QuizScreen();
+        QWidget* owner = nullptr;
+        QPoint offset;
         registry.messages.onModal = [&](QDialog& dialog) {
+            owner = dialog.parentWidget();
+            offset = dialog.geometry().center() - quiz.frameGeometry().center();
             if (typed.isEmpty())
                 return 0;
             dialog.findChild<QLineEdit*>("txtPass")->setText(typed);
@@ -127,6 +131,8 @@ private slots:
         };
 
         Click(quiz, "imgAdmin");
+        QCOMPARE(owner, &quiz);
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
         QCOMPARE(registry.messages.modals.size(), 1);
         QCOMPARE(registry.messages.modals.first(), static_cast<QDialog*>(&registry.windows.Login()));
         QVERIFY(registry.messages.texts().isEmpty());
@@ -182,6 +188,81 @@ private slots:
         QVERIFY(!registry.program.flags().TestingItem);
         QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->currentRow(), 1);
         QVERIFY(registry.messages.texts().isEmpty());
+    }
+
+    // The windows the Designer opens belong to it and come up over it, not over the hidden menu;
+    // the login asked from the database manager belongs to the manager.
+    void designerOwnsWhatItOpens() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        WriteDatabase(folder.path(), "locked.mcv", "Secret");
+        Registry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.CtrlHeld = [] { return true; };
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        QVERIFY(designer.isVisible());
+        // Away from the menu's place, so that the two middles differ.
+        designer.setGeometry(menu.geometry().translated(150, 90).adjusted(0, 0, 200, 100));
+
+        QMap<QString, QString> owners; // window -> the window owning it while it was open
+        QMap<QString, QPoint> offsets;
+        registry.messages.onModal = [&](QDialog& dialog) {
+            const QString name = dialog.objectName();
+            QWidget* owner = dialog.parentWidget();
+            owners[name] = owner ? owner->objectName() : QString();
+            if (owner)
+                offsets[name] = dialog.geometry().center() - owner->frameGeometry().center();
+            if (name == "frmManageDB") {
+                dialog.show();
+                auto* list = dialog.findChild<QListWidget*>("lstFiles");
+                list->setCurrentItem(list->findItems("locked.mcv", Qt::MatchExactly).first());
+                QTest::mouseClick(dialog.findChild<QPushButton*>("cmdAction"), Qt::LeftButton);
+                dialog.reject();
+            }
+            return 0;
+        };
+        // Another author's protected file asks for its password in the manager.
+        registry.program.database().Header.Author = "Someone else";
+        designer.findChild<QAction*>("mnuAbout")->trigger();
+        designer.findChild<QAction*>("mnuOpen")->trigger();
+        designer.findChild<QAction*>("mnuShowTips")->trigger();
+
+        QCOMPARE(owners.value("frmAbout"), QString("frmDesign"));
+        QCOMPARE(owners.value("frmManageDB"), QString("frmDesign"));
+        QCOMPARE(owners.value("frmLogin"), QString("frmManageDB"));
+        for (const QString& name : {QString("frmAbout"), QString("frmLogin")})
+            QVERIFY2(offsets.value(name).manhattanLength() <= 2, qPrintable(name));
+        // The login goes back to a window that outlives the manager.
+        QCOMPARE(registry.windows.Login().parentWidget(), &designer);
+        QCOMPARE(registry.windows.Tip().parentWidget(), &designer);
+        QVERIFY(registry.windows.Tip().isVisible());
+    }
+
+    // Back from a run or from the Designer, the menu still has the database chosen before.
+    void menuKeepsTheChosenDatabase() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        WriteDatabase(folder.path(), "second.mcv");
+        Registry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        auto* list = menu.findChild<QComboBox*>("cboFileList");
+        list->setCurrentIndex(1);
+
+        Click(menu, "cmdMenu0");
+        registry.windows.QuizScreen().BackToMainMenu();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(list->currentText(), QString("second.mcv"));
+
+        menu.CtrlHeld = [] { return true; };
+        Click(menu, "cmdMenu0");
+        QVERIFY(registry.windows.Designer().isVisible());
+        registry.windows.Designer().close();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(list->currentText(), QString("second.mcv"));
+        QCOMPARE(registry.program.database().Header.Title.Trimmed(), QString("second.mcv"));
     }
 
     void windowsAreMadeOnceAndClosedTogether() {

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -549,6 +550,61 @@ private slots:
         store.Save(ApplicationName, GeneralSection, "ShowCreateButton", "0");
         fixture.Open();
         QVERIFY(!fixture.Find("cmdCreate")->isVisible());
+    }
+
+    // The menu is centred on the screen with its real size; the windows it opens belong to it and
+    // come up over its middle.
+    void placement() {
+        QTemporaryDir folder;
+        WriteDatabase(DatabaseFolderOf(folder), "quiz.mcv", 25, "Secret");
+        MemorySettingsStore store;
+        MenuFixture fixture(store, folder.path());
+        frmMainMenu& menu = fixture.Open();
+        const QPoint screenMiddle = menu.screen()->availableGeometry().center();
+        // A few pixels for the window frame; a menu centred at the toolkit's default size is off by
+        // dozens.
+        QVERIFY2((menu.geometry().center() - screenMiddle).manhattanLength() <= 6,
+                 qPrintable(QString("menu at %1,%2").arg(menu.x()).arg(menu.y())));
+        QCOMPARE(fixture.Text("lblTitleCaption"), QString("Title"));
+        QCOMPARE(fixture.Text("lblAuthorCaption"), QString("Author"));
+
+        QList<QPoint> offsets;
+        QList<QWidget*> owners;
+        fixture.messages.onModal = [&](QDialog& dialog) {
+            owners.append(dialog.parentWidget());
+            offsets.append(dialog.geometry().center() - menu.frameGeometry().center());
+            return 0;
+        };
+        fixture.Click("cmdMenu3");
+        fixture.ctrl = true;
+        fixture.Click("cmdMenu0");
+        QCOMPARE(owners, QList<QWidget*>({&menu, &menu}));
+        for (const QPoint& offset : offsets)
+            QVERIFY2(offset.manhattanLength() <= 2,
+                     qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    // Coming back from a run or the Designer, the menu keeps the database chosen before, while it
+    // is still there.
+    void loadKeepsTheChosenDatabase() {
+        QTemporaryDir folder;
+        for (const char* name : {"alpha.mcv", "beta.mcv", "gamma.mcv"})
+            WriteDatabase(DatabaseFolderOf(folder), name, 25);
+        MemorySettingsStore store;
+        MenuFixture fixture(store, folder.path());
+        fixture.Open();
+        auto* list = fixture.Find<QComboBox>("cboFileList");
+        list->setCurrentIndex(1);
+
+        fixture.Open();
+        QCOMPARE(list->currentText(), QString("beta.mcv"));
+        QCOMPARE(fixture.Text("lblTitle"), QString("beta"));
+        QCOMPARE(fixture.program.flags().RunQuestionCount, 10);
+
+        QVERIFY(QFile::remove(QDir(DatabaseFolderOf(folder)).filePath("beta.mcv")));
+        fixture.Open();
+        QCOMPARE(list->currentText(), QString("alpha.mcv"));
+        QCOMPARE(fixture.Text("lblTitle"), QString("alpha"));
     }
 
     void startUpMessages_data() {
