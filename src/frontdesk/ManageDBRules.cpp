@@ -11,6 +11,11 @@ QString ShownHeaderField(const FixedText& field) {
     return text == StoredUnspecified ? QString(NotSpecified) : text;
 }
 
+QString SaveAsCaption(const FixedText& field) {
+    const QString shown = ShownHeaderField(field);
+    return shown.isEmpty() ? QString(NotSpecified) : shown;
+}
+
 QString StoredHeaderField(const QString& caption) {
     return caption == NotSpecified ? QString(StoredUnspecified) : caption;
 }

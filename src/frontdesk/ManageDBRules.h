@@ -16,6 +16,9 @@ inline constexpr char StoredUnspecified[] = "-";
 // The label caption for a stored title or author: the field after TrimField, "-" shown as
 // NotSpecified.
 QString ShownHeaderField(const FixedText& field);
+// What a label shows as Save As opens over the database's own field: ShownHeaderField, or
+// NotSpecified when the field is blank (as it is in a header never given one).
+QString SaveAsCaption(const FixedText& field);
 // The text stored for a label caption: NotSpecified becomes "-".
 QString StoredHeaderField(const QString& caption);
 

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "Program.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -155,8 +156,10 @@ bool frmManageDB::Run(Action action) {
     m_cmdAction->setText(open ? "&Open" : "&Save");
     m_lblNumLabel->setVisible(open);
     m_lblNum->setVisible(open);
-    m_lblTitle->setText(NotSpecified);
-    m_lblAuthor->setText(NotSpecified);
+    // Save As starts from what the database holds, so that saving under a new name keeps it.
+    const QuizHeader& own = m_program.database().Header;
+    m_lblTitle->setText(open ? QString(NotSpecified) : SaveAsCaption(own.Title));
+    m_lblAuthor->setText(open ? QString(NotSpecified) : SaveAsCaption(own.Author));
     m_txtFilename->setText(open ? QString() : QString("Untitled"));
     HideLabelEdit();
     RefreshFileList();
@@ -187,29 +190,38 @@ void frmManageDB::SelectEntry() {
     const QString name = SelectedName();
     if (name.isEmpty())
         return;
-    const QString path = PathOf(name);
-    if (QFileInfo::exists(path)) {
-        QuizHeader header;
-        const std::optional<qint32> count = ReadDatabaseHeader(path, header, m_program.services().messages);
-        if (!count) {
-            m_program.services().messages.ShowMessage("Error opening file.", MsgIcon::Critical,
-                                                      MsgButtons::OK, "Error", this);
+    if (QFileInfo::exists(PathOf(name))) {
+        if (!ReadSelectedHeader())
             return;
-        }
-        m_header = header;
-        m_lblNum->setText(QString::number(*count));
-        m_lblTitle->setText(ShownHeaderField(header.Title));
-        m_lblAuthor->setText(ShownHeaderField(header.Author));
+        m_lblTitle->setText(ShownHeaderField(m_header.Title));
+        m_lblAuthor->setText(ShownHeaderField(m_header.Author));
     }
     m_txtFilename->setText(NameBoxText(name));
 }
 
-void frmManageDB::SelectListEntry(int row) {
+bool frmManageDB::ReadSelectedHeader() {
+    const QString path = PathOf(SelectedName());
+    QuizHeader header;
+    const std::optional<qint32> count = ReadDatabaseHeader(path, header, m_program.services().messages);
+    if (!count) {
+        m_program.services().messages.ShowMessage("Error opening file.", MsgIcon::Critical, MsgButtons::OK,
+                                                  "Error", this);
+        return false;
+    }
+    m_header = header;
+    m_lblNum->setText(QString::number(*count));
+    return true;
+}
+
+void frmManageDB::SelectListEntry(int row, EntryShown shown) {
     {
         const QSignalBlocker blocker(m_lstFiles);
         m_lstFiles->setCurrentRow(row);
     }
-    SelectEntry();
+    if (shown == EntryShown::Whole)
+        SelectEntry();
+    else
+        ReadSelectedHeader();
 }
 
 bool frmManageDB::SelectedFileIsForeign() const {
@@ -284,7 +296,8 @@ bool frmManageDB::eventFilter(QObject* watched, QEvent* event) {
             ConfirmLabelEdit();
             return true;
         }
-        if (editorEvent == InlineEditorEvent::Leave)
+        // Pressing the action button takes the focus first; the edit then goes with the action.
+        if (editorEvent == InlineEditorEvent::Leave && QApplication::focusWidget() != m_cmdAction)
             HideLabelEdit();
     }
     if (watched == m_txtFilename && type == QEvent::FocusIn)

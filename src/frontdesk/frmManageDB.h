@@ -48,8 +48,15 @@ private:
     void RefreshFileList();
     QString SelectedName() const;
     QString PathOf(const QString& fileName) const;
+    // A selected entry shows its header in the labels and its name in the name box.
     void SelectEntry();
-    void SelectListEntry(int row);
+    // Reads the selected file's header into the window's own header and its count into the
+    // question count; false, after "Error opening file.", when it cannot be read.
+    bool ReadSelectedHeader();
+    // Whole: as if the user selected the entry. HeaderOnly: the labels and the name box keep what
+    // the user gave them.
+    enum class EntryShown { Whole, HeaderOnly };
+    void SelectListEntry(int row, EntryShown shown = EntryShown::Whole);
     void DeleteSelectedFile();
     void LabelClicked(QLabel* label);
     void BeginLabelEdit(QLabel* label);
@@ -60,6 +67,8 @@ private:
     void cmdAction_Click();
     void Save();
     void Open();
+    // After the failed save's or load's own message: the window stays open.
+    void TellActionFailed();
 
     Program& m_program;
     frmLogin& m_login;

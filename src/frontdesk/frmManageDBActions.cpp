@@ -19,9 +19,13 @@
 namespace {
 constexpr char NotAFileNameMessage[] =
     "Please type a file name only: it cannot contain \"/\", \"\\\", \"..\" or control characters.";
+constexpr char ActionFailedMessage[] = "An error occured while trying to perform the last operation.";
 } // namespace
 
 void frmManageDB::cmdAction_Click() {
+    // A title or author still being typed is part of what is saved.
+    if (m_editedLabel)
+        ConfirmLabelEdit();
     if (m_action == Action::Save)
         Save();
     else
@@ -51,8 +55,9 @@ void frmManageDB::Save() {
         const MsgResult answer = messages.ShowMessage("File with specified name already exists. Replace it?\n"
                                                       "(WARNING: This action cannot be undone).",
                                                       MsgIcon::Information, MsgButtons::YesNo, "Save", this);
+        // The title, author and name the user gave stay for the next name tried.
         if (answer != MsgResult::Yes) {
-            SelectListEntry(row);
+            SelectListEntry(row, EntryShown::HeaderOnly);
             return;
         }
         // The listed file is the one replaced, also where names differ in case only.
@@ -65,8 +70,10 @@ void frmManageDB::Save() {
     saved.Header.Author = StoredHeaderField(m_lblAuthor->text());
     saved.Header.Created = CreatedStamp(m_program.services().clock.Now());
     saved.Path = PathOf(name);
-    if (!SaveDatabase(saved, messages))
+    if (!SaveDatabase(saved, messages)) {
+        TellActionFailed();
         return;
+    }
     m_program.database() = std::move(saved);
     m_program.flags().DatabaseDirty = false;
     m_designer.DatabaseSaved();
@@ -93,14 +100,21 @@ void frmManageDB::Open() {
 
     QuizDatabase loaded;
     loaded.Path = PathOf(name);
-    if (!LoadDatabase(loaded, messages))
+    if (!LoadDatabase(loaded, messages)) {
+        TellActionFailed();
         return;
+    }
     m_program.database() = std::move(loaded);
     // What was just read from its file has no unsaved changes.
     m_program.flags().DatabaseDirty = false;
     m_designer.DatabaseOpened();
     m_done = true;
     accept();
+}
+
+void frmManageDB::TellActionFailed() {
+    m_program.services().messages.ShowMessage(ActionFailedMessage, MsgIcon::Exclamation, MsgButtons::OK,
+                                              windowTitle(), this);
 }
 
 void frmManageDB::DeleteSelectedFile() {
@@ -133,5 +147,5 @@ bool frmManageDB::ProtectedForeignFileUnlocked(LoginCaller caller) {
     // Every way into the password prompt honours the lock-out, or it could be used to guess on.
     if (caller != LoginCaller::ManagerOpen && m_program.RefuseDuringLockout(this))
         return false;
-    return m_login.Ask(caller, password);
+    return m_login.Ask(caller, password, this);
 }

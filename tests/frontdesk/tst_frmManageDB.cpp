@@ -18,14 +18,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(MsgResult)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 constexpr char ReplaceQuestion[] =
     "File with specified name already exists. Replace it?\n(WARNING: This action cannot be undone).";
+constexpr char ActionFailed[] = "An error occured while trying to perform the last operation.";
 constexpr char UnsavedQuestion[] = "You haven't saved the changes made to the current database.\nDo you want "
                                    "to save it now before loading the new one? If you choose NO, all your "
                                    "modifications will not be saved.";
@@ -177,6 +180,8 @@ private slots:
             QCOMPARE(manager.windowTitle(), "Save As...");
             QVERIFY(!Find(manager, "lblNum")->isVisible());
             QCOMPARE(Find<QLineEdit>(manager, "txtFilename")->text(), "Untitled");
+            QCOMPARE(fixture.Caption("lblTitle"), "Capitals of Europe");
+            QCOMPARE(fixture.Caption("lblAuthor"), "Open Author");
             fixture.TypeName(typed);
             fixture.ClickAction();
             stillOpen = manager.isVisible();
@@ -190,18 +195,82 @@ private slots:
         QCOMPARE(fixture.program.flags().DatabaseDirty, !saved);
         QCOMPARE(fixture.designer.saved, int(saved));
         if (!saved) {
-            // No selects the existing file and shows its header and name.
-            QCOMPARE(fixture.Caption("lblTitle"), "Old biology");
-            QCOMPARE(Find<QLineEdit>(fixture.manager, "txtFilename")->text(), "Biology");
+            // No selects the existing file; the title, author and name given stay for the next try.
+            QCOMPARE(Find<QListWidget>(fixture.manager, "lstFiles")->currentItem()->text(), existing);
+            QCOMPARE(fixture.Caption("lblTitle"), "Capitals of Europe");
+            QCOMPARE(Find<QLineEdit>(fixture.manager, "txtFilename")->text(), typed);
             QCOMPARE(fixture.ReadBack(existing).Header.Title.Trimmed(), "Old biology");
             return;
         }
         const QuizDatabase written = fixture.ReadBack(savedAs);
         QCOMPARE(fixture.program.database().Path, fixture.PathOf(savedAs));
         QCOMPARE(written.Items, fixture.program.database().Items);
-        QCOMPARE(written.Header.Title.Trimmed(), "-");
-        QCOMPARE(written.Header.Author.Trimmed(), "-");
+        QCOMPARE(written.Header.Title.Trimmed(), "Capitals of Europe");
+        QCOMPARE(written.Header.Author.Trimmed(), "Open Author");
         QCOMPARE(written.Header.Created.Trimmed(), "March 14, 2026 - 09:26 AM");
+    }
+
+    // Save As starts from the open database's own title and author, so that saving under a new
+    // name keeps them; what is not given is shown as such and stored as "-".
+    void saveAsKeepsTheHeader_data() {
+        QTest::addColumn<std::optional<QString>>("stored"); // nothing: a header never given one
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("given") << std::optional<QString>("  Capitals ") << "Capitals"
+                               << "Capitals";
+        QTest::addRow("dash") << std::optional<QString>("-") << "<not specified>"
+                              << "-";
+        QTest::addRow("blank") << std::optional<QString>("") << "<not specified>"
+                               << "-";
+        QTest::addRow("never given") << std::optional<QString>() << "<not specified>"
+                                     << "-";
+    }
+
+    void saveAsKeepsTheHeader() {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, written);
+
+        ManagerFixture fixture;
+        QuizHeader& header = fixture.program.database().Header;
+        header = QuizHeader();
+        if (stored) {
+            header.Title = *stored;
+            header.Author = *stored;
+        }
+        QStringList captions;
+        fixture.inManager = [&](frmManageDB&) {
+            captions = QStringList{fixture.Caption("lblTitle"), fixture.Caption("lblAuthor")};
+            fixture.ClickAction();
+        };
+        QVERIFY(fixture.manager.SaveDatabaseAs());
+
+        QCOMPARE(captions, QStringList({shown, shown}));
+        const QuizDatabase saved = fixture.ReadBack("Untitled.mcv");
+        QCOMPARE(saved.Header.Title.Trimmed(), written);
+        QCOMPARE(saved.Header.Author.Trimmed(), written);
+    }
+
+    // Refusing to replace a file keeps the title and author the user gave, for the name tried next.
+    void refusedReplaceKeepsWhatWasTyped() {
+        ManagerFixture fixture;
+        fixture.WriteFile("Biology.mcv", "Old biology", "Ann");
+        fixture.messages.answers.enqueue(MsgResult::No);
+        fixture.inManager = [&](frmManageDB& manager) {
+            auto* edit = Find<QPlainTextEdit>(manager, "txtEditText");
+            QTest::mouseClick(Find(manager, "lblTitle"), Qt::LeftButton);
+            QTest::keyClicks(edit, "Plants");
+            QTest::keyClick(edit, Qt::Key_Return);
+            fixture.TypeName("Biology");
+            fixture.ClickAction();
+            fixture.TypeName("Botany");
+            fixture.ClickAction();
+        };
+        QVERIFY(fixture.manager.SaveDatabaseAs());
+
+        QCOMPARE(fixture.ReadBack("Botany.mcv").Header.Title.Trimmed(), "Plants");
+        QCOMPARE(fixture.ReadBack("Botany.mcv").Header.Author.Trimmed(), "Open Author");
+        QCOMPARE(fixture.ReadBack("Biology.mcv").Header.Title.Trimmed(), "Old biology");
     }
 
     void refusedNames_data() {
@@ -248,6 +317,10 @@ private slots:
 
         QVERIFY(openAfterFailure);
         QCOMPARE(fixture.messages.shown.first().title, SaveFailedTitle);
+        QCOMPARE(fixture.messages.shown.size(), 2);
+        QCOMPARE(fixture.messages.shown[1].text, ActionFailed);
+        QCOMPARE(fixture.messages.shown[1].icon, MsgIcon::Exclamation);
+        QCOMPARE(fixture.messages.shown[1].title, "Save As...");
         QCOMPARE(fixture.program.database().Path, fixture.PathOf("Free.mcv"));
         QCOMPARE(fixture.designer.saved, 1);
     }
@@ -296,7 +369,7 @@ private slots:
         // The box holds 45 characters, leading blanks included; the caption is trimmed.
         QCOMPARE(fixture.Caption("lblTitle"), "World capitals and a title far longer than");
         QVERIFY(openAfterFirstEsc);
-        QCOMPARE(authorAfterEsc, "<not specified>");
+        QCOMPARE(authorAfterEsc, "Open Author");
         QVERIFY(closedBySecondEsc);
 
         // What the labels show is what a save writes.
@@ -309,8 +382,35 @@ private slots:
         };
         QVERIFY(fixture.manager.SaveDatabaseAs());
         const QuizDatabase written = fixture.ReadBack("Untitled.mcv");
-        QCOMPARE(written.Header.Title.Trimmed(), "-");
+        QCOMPARE(written.Header.Title.Trimmed(), "Capitals of Europe");
         QCOMPARE(written.Header.Author.Trimmed(), "Zoe");
+    }
+
+    // Enter confirms the edit and nothing else; the action button saves an edit still open.
+    void enterConfirmsOnly_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::addRow("Enter, then Save") << true;
+        QTest::addRow("Save without Enter") << false;
+    }
+
+    void enterConfirmsOnly() {
+        QFETCH(bool, enter);
+        ManagerFixture fixture;
+        bool openAfterEnter = false;
+        fixture.inManager = [&](frmManageDB& manager) {
+            auto* edit = Find<QPlainTextEdit>(manager, "txtEditText");
+            QTest::mouseClick(Find(manager, "lblAuthor"), Qt::LeftButton);
+            QTest::keyClicks(edit, "Zoe");
+            if (enter) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                openAfterEnter = manager.isVisible() && fixture.designer.saved == 0;
+            }
+            fixture.ClickAction();
+        };
+        QVERIFY(fixture.manager.SaveDatabaseAs());
+
+        QCOMPARE(openAfterEnter, enter);
+        QCOMPARE(fixture.ReadBack("Untitled.mcv").Header.Author.Trimmed(), "Zoe");
     }
 
     void selectingShowsTheFile() {
@@ -395,6 +495,169 @@ private slots:
         } else {
             QCOMPARE(fixture.program.database().Items, before.Items);
             QVERIFY(fixture.program.database().Path.isEmpty());
+        }
+    }
+
+    void failedOpenStaysOpen() {
+        ManagerFixture fixture;
+        fixture.WriteFile("Chemistry.mcv", "Chemistry");
+        const QuizDatabase before = fixture.program.database();
+        bool openAfterFailure = false;
+        fixture.inManager = [&](frmManageDB& manager) {
+            fixture.Select("Chemistry.mcv");
+            // Cut short after it was listed: its header reads, its records do not.
+            WriteBytes(fixture.PathOf("Chemistry.mcv"), ReadBytes(fixture.PathOf("Chemistry.mcv")).left(230));
+            fixture.ClickAction();
+            openAfterFailure = manager.isVisible();
+        };
+        QVERIFY(!fixture.manager.OpenDatabase());
+
+        QVERIFY(openAfterFailure);
+        QCOMPARE(fixture.messages.shown.size(), 2);
+        QVERIFY(fixture.messages.shown[0].text.contains("(ELDB)"));
+        QCOMPARE(fixture.messages.shown[1].text, ActionFailed);
+        QCOMPARE(fixture.messages.shown[1].title, "Open MCV...");
+        QCOMPARE(fixture.program.database().Items, before.Items);
+        QCOMPARE(fixture.designer.opened, 0);
+    }
+
+    // Open, Save As and Cancel in random order, with titles and authors typed (confirmed with
+    // Enter, left open, or dropped): the open database's header and every file's header change
+    // only through a save or an open, and then exactly as the labels said.
+    void randomSequencesKeepTheHeaders() {
+        for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+            ManagerFixture fixture;
+            QRandomGenerator random(seed);
+            QuizHeader& header = fixture.program.database().Header;
+            header.Title = "Start";
+            header.Author = "Ann";
+            header.Password = "pw";
+            header.SecurityQuestion = "Pet?";
+            header.SecurityAnswer = "Tiger";
+            fixture.program.flags().DatabaseDirty = false;
+            struct Names {
+                QString title, author;
+                bool operator==(const Names&) const = default;
+            };
+            Names open{"Start", "Ann"};
+            QMap<QString, Names> files; // by file name
+            const QStringList typedTexts{"Plants", "  Rocks  ", "", "Zoe"};
+            const auto shown = [](const QString& stored) {
+                return stored == "-" ? QString("<not specified>") : stored;
+            };
+            const auto storedAs = [](const QString& caption) {
+                return caption == "<not specified>" ? QString("-") : caption;
+            };
+            const auto pick = [&random](const QStringList& list) {
+                return list[random.bounded(int(list.size()))];
+            };
+
+            for (int step = 0; step < 30; ++step) {
+                const QString where = QString("seed %1, step %2").arg(seed).arg(step);
+                const int command = files.isEmpty() ? 0 : int(random.bounded(3));
+                if (command == 2) { // Open a file, or look at one and cancel
+                    const QString name = pick(files.keys());
+                    const bool opens = random.bounded(2) == 0;
+                    fixture.inManager = [&](frmManageDB& manager) {
+                        fixture.Select(name);
+                        if (opens)
+                            fixture.ClickAction();
+                        else
+                            QTest::mouseClick(Find(manager, "cmdCancel"), Qt::LeftButton);
+                    };
+                    QVERIFY2(fixture.manager.OpenDatabase() == opens, qPrintable(where));
+                    if (opens)
+                        open = files[name];
+                } else { // Save As, or edit and cancel
+                    Names labels{shown(open.title), shown(open.author)};
+                    QString name = "Untitled";
+                    QString saved;
+                    const bool cancels = command == 1;
+                    fixture.inManager = [&](frmManageDB& manager) {
+                        auto* edit = Find<QPlainTextEdit>(manager, "txtEditText");
+                        if (!files.isEmpty() && random.bounded(3) == 0) {
+                            name = pick(files.keys());
+                            fixture.Select(name);
+                            labels = {shown(files[name].title), shown(files[name].author)};
+                            name.chop(4);
+                        }
+                        // An edit is confirmed by Enter, dropped by Esc or by starting the other
+                        // one, and taken along by the action when it is still open.
+                        QString* pending = nullptr;
+                        QString pendingText;
+                        for (const char* label : {"lblTitle", "lblAuthor"}) {
+                            if (random.bounded(2) == 0)
+                                continue;
+                            QTest::mouseClick(Find(manager, label), Qt::LeftButton);
+                            const QString typed = pick(typedTexts);
+                            QTest::keyClick(edit, Qt::Key_Delete); // the caption starts selected
+                            QTest::keyClicks(edit, typed);
+                            QString& caption = QString(label) == "lblTitle" ? labels.title : labels.author;
+                            const QString confirmed =
+                                typed.trimmed().isEmpty() ? QString("<not specified>") : typed.trimmed();
+                            pending = nullptr;
+                            switch (random.bounded(3)) {
+                            case 0:
+                                QTest::keyClick(edit, Qt::Key_Return);
+                                caption = confirmed;
+                                break;
+                            case 1:
+                                QTest::keyClick(edit, Qt::Key_Escape);
+                                break;
+                            default:
+                                pending = &caption;
+                                pendingText = confirmed;
+                            }
+                        }
+                        if (random.bounded(2) == 0) {
+                            name = pick({"Alpha", "beta", "Gamma"});
+                            fixture.TypeName(name);
+                        }
+                        if (cancels) {
+                            QTest::mouseClick(Find(manager, "cmdCancel"), Qt::LeftButton);
+                            return;
+                        }
+                        if (pending)
+                            *pending = pendingText;
+                        const QString file = QString("%1.mcv").arg(name);
+                        QString listed;
+                        for (const QString& existing : files.keys())
+                            if (existing.compare(file, Qt::CaseInsensitive) == 0)
+                                listed = existing;
+                        const bool replaces = listed.isEmpty() || random.bounded(2) == 0;
+                        if (!listed.isEmpty())
+                            fixture.messages.answers.enqueue(replaces ? MsgResult::Yes : MsgResult::No);
+                        fixture.ClickAction();
+                        if (replaces) {
+                            saved = listed.isEmpty() ? file : listed;
+                            return;
+                        }
+                        // Refused: the next name is a new one.
+                        name = QString("New%1").arg(step);
+                        fixture.TypeName(name);
+                        fixture.ClickAction();
+                        saved = name + ".mcv";
+                    };
+                    QVERIFY2(fixture.manager.SaveDatabaseAs() == !cancels, qPrintable(where));
+                    if (!cancels) {
+                        open = {storedAs(labels.title), storedAs(labels.author)};
+                        files[saved] = open;
+                    }
+                }
+
+                QVERIFY2(!fixture.messages.texts().contains(ActionFailed), qPrintable(where));
+                QVERIFY2((Names{header.Title.Trimmed(), header.Author.Trimmed()} == open), qPrintable(where));
+                QStringList onDisk = QDir(fixture.Folder()).entryList(QDir::Files);
+                onDisk.sort();
+                QVERIFY2(onDisk == files.keys(), qPrintable(where));
+                for (const QString& name : files.keys()) {
+                    const QuizHeader stored = fixture.ReadBack(name).Header;
+                    QVERIFY2((Names{stored.Title.Trimmed(), stored.Author.Trimmed()} == files[name]),
+                             qPrintable(where + " " + name));
+                    QVERIFY2(stored.Password.Trimmed() == "pw" && stored.SecurityAnswer.Trimmed() == "Tiger",
+                             qPrintable(where + " " + name));
+                }
+            }
         }
     }
 
