@@ -122,12 +122,15 @@ void frmConfigs::ShowValues(const ConfigValues& values) {
 
 void frmConfigs::cmdOK_Click() {
     const Services& services = m_program.services();
+    bool allRead = true;
     for (const SettingWrite& write : m_tags.Writes(BoxValues())) {
         SaveProgramSetting(services.settingsStore, write.section, write.key, write.value);
-        if (!LoadProgramSettings(services.settingsStore, m_program.settings()))
-            services.messages.ShowMessage("Error retrieving settings.", MsgIcon::Critical, MsgButtons::OK,
-                                          ProgramTitle, this);
+        allRead = LoadProgramSettings(services.settingsStore, m_program.settings()) && allRead;
     }
+    // One bad stored value is told once, not after every box saved.
+    if (!allRead)
+        services.messages.ShowMessage("Error retrieving settings.", MsgIcon::Critical, MsgButtons::OK,
+                                      ProgramTitle, this);
     ApplyToQuizScreen(m_tags.Changed(ConfigBox::HideRev, m_boxes[int(ConfigBox::HideRev)]->isChecked()));
     accept();
 }

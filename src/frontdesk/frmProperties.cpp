@@ -9,6 +9,7 @@
 #include "PropertiesRules.h"
 #include "frmPropertiesIcons.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
@@ -106,12 +107,12 @@ void frmProperties::BuildControls() {
     m_cmdOK = new QPushButton("&OK", this);
     m_cmdOK->setObjectName("cmdProps0");
     m_cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton("C&ancel", this);
-    cmdCancel->setObjectName("cmdProps1");
+    m_cmdCancel = new QPushButton("C&ancel", this);
+    m_cmdCancel->setObjectName("cmdProps1");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -126,7 +127,7 @@ void frmProperties::BuildControls() {
 
     // Both buttons close the window with the same effect; the closing steps run in ShowModal.
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int tab) {
         if (tab >= 0)
             ShowTab(tab);
@@ -198,7 +199,8 @@ bool frmProperties::ShowModal() {
     ShowProperties();
     m_program.services().messages.ShowModal(*this);
 
-    HideLabelEdit();
+    // Closing with the editor open keeps what was typed in it.
+    ConfirmLabelEdit();
     // No password stays behind in the window, which lives on until the program ends.
     for (QLineEdit* box : {m_txtPassword, m_txtOldPass, m_txtNewPass, m_txtConfPass})
         box->clear();
@@ -305,8 +307,14 @@ bool frmProperties::eventFilter(QObject* watched, QEvent* event) {
             ConfirmLabelEdit();
             return true;
         }
-        if (editorEvent == InlineEditorEvent::Leave)
+        // OK and Cancel take the focus as they are pressed; the edit then goes with the closing.
+        const QWidget* focus = QApplication::focusWidget();
+        if (editorEvent == InlineEditorEvent::Leave && focus != m_cmdOK && focus != m_cmdCancel)
             HideLabelEdit();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            HideLabelEdit();
+            return true;
+        }
     }
     if (watched == m_lblEditScQuestion && type == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&

@@ -29,9 +29,9 @@ public:
 
     // The Designer's "Properties...": runs the window modally through Messages::ShowModal over
     // the open database. Does nothing for a database without a Path (never saved). On closing
-    // (OK, Cancel, Esc or the close box alike) the title and author of the labels go into the
-    // header, and the header is written into the file when ChangesMade. True when it was
-    // written.
+    // (OK, Cancel, Esc or the close box alike) an edit still open is confirmed, the title and
+    // author of the labels go into the header, and the header is written into the file when
+    // ChangesMade. True when it was written. Esc while editing leaves the edit, not the window.
     bool ShowModal();
 
 protected:
@@ -88,4 +88,5 @@ private:
     QWidget* m_picEditText = nullptr;
     QLineEdit* m_txtEditText = nullptr;
     QPushButton* m_cmdOK = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
 };

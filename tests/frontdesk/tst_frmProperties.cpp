@@ -355,6 +355,54 @@ private slots:
             QCOMPARE(ReadBytes(fixture.path), fixture.original);
     }
 
+    // Enter confirms the inline edit and leaves the window open; closing the window with the edit
+    // still open keeps what was typed; Esc leaves the edit, and only a second Esc the window.
+    void inlineEditAndClosing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("Enter, then OK") << "enter" << true;
+        QTest::addRow("OK without Enter") << "cmdProps0" << true;
+        QTest::addRow("Cancel without Enter") << "cmdProps1" << true;
+        QTest::addRow("close box without Enter") << "close" << true;
+        QTest::addRow("Esc, then Esc") << "escape" << false;
+    }
+
+    void inlineEditAndClosing() {
+        QFETCH(QString, way);
+        QFETCH(bool, kept);
+        PropertiesFixture fixture;
+        bool openAfterKey = false;
+        QString caption;
+        fixture.inProperties = [&](QDialog& dialog) {
+            Click(dialog, "lblAuthorName");
+            auto* box = Find<QLineEdit>(dialog, "txtEditText");
+            QTest::keyClicks(box, "Ann");
+            if (way == "enter" || way == "escape") {
+                QTest::keyClick(box, way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+                openAfterKey = dialog.isVisible() && !Find(dialog, "picEditText")->isVisible();
+                caption = Caption(dialog, "lblAuthorName");
+                if (way == "enter")
+                    Click(dialog, "cmdProps0");
+                else
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else if (way == "close") {
+                dialog.close();
+            } else {
+                Click(dialog, way);
+            }
+            QVERIFY(!dialog.isVisible());
+        };
+        QCOMPARE(fixture.window.ShowModal(), kept);
+
+        const QString author = kept ? QString("Ann") : QString::fromUtf8("Zoë Müller");
+        if (way == "enter" || way == "escape") {
+            QVERIFY(openAfterKey);
+            QCOMPARE(caption, author);
+        }
+        QCOMPARE(fixture.StoredHeader().Author.Trimmed(), author);
+        QCOMPARE(fixture.program.database().Header.Author.Trimmed(), author);
+    }
+
     void secondOpeningWithoutChangesWritesNothing() {
         PropertiesFixture fixture;
         fixture.inProperties = [&](QDialog& dialog) {
