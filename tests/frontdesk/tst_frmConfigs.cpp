@@ -69,6 +69,20 @@ class tst_frmConfigs : public QObject {
     Q_OBJECT
 
 private slots:
+    // A stored value that is not a number is told once, however many boxes OK saves.
+    void badStoredValueToldOnce() {
+        ConfigsFixture fixture;
+        fixture.store.Save(ApplicationName, OptionsSection, "DisableLater", "abc");
+        fixture.inConfigs = [](QDialog& dialog) {
+            Click(dialog, "chkHideRev");
+            Click(dialog, "chkAskExit");
+            Click(dialog, "cmdOK");
+        };
+        QVERIFY(fixture.window.ShowModal());
+        QCOMPARE(fixture.messages.texts(), QStringList{"Error retrieving settings."});
+        QCOMPARE(fixture.program.settings().HideReview, qint16(1));
+        QCOMPARE(fixture.program.settings().AskOnExit, qint16(0));
+    }
     void okWritesTheChangedBoxes_data() {
         QTest::addColumn<QStringList>("clicked");
         QTest::addColumn<QStringList>("saves");
