@@ -9,6 +9,7 @@ void DesignerModes::ToggleEditMode(bool editMode, bool listHasEntries) {
         c.addEnabled = !editMode;
         c.addCaption = "&New Question";
         c.editCaption = editMode ? "&Cancel Editing" : "&Edit Question";
+        c.editMenuCaption = c.editCaption;
         c.confirmEnabled = editMode;
         c.rawAnswerD = editMode;
     } else if (m_kind == EditKind::Adding) {
@@ -16,9 +17,12 @@ void DesignerModes::ToggleEditMode(bool editMode, bool listHasEntries) {
         c.confirmEnabled = false;
         c.addCaption = editMode ? "Add t&o List" : "&New Question";
         c.editCaption = editMode ? "&Cancel Adding" : "&Edit Question";
+        c.addMenuCaption = c.addCaption;
+        c.editMenuCaption = c.editCaption;
         c.rawAnswerD = editMode;
     }
-    c.editEnabled = listHasEntries || editMode || m_kind == EditKind::Editing;
+    // Nothing to edit on an empty list, whichever kind of edit came last.
+    c.editEnabled = listHasEntries || editMode;
     if (!editMode && listHasEntries)
         c.deleteEnabled = true;
 }
@@ -53,12 +57,8 @@ SelectionOutcome DesignerModes::SelectionChanged(int selectedCount, bool fieldsC
         if (!fieldsChanged) {
             ToggleEditMode(false, listHasEntries);
         } else if (m_kind != EditKind::Quiet) {
-            const bool editing = m_kind == EditKind::Editing;
-            const MsgResult answer =
-                messages.ShowMessage(editing ? "Cancel editting?" : "Cancel adding new question?",
-                                     MsgIcon::Question, MsgButtons::YesNo, editing ? "Edit" : "Add");
-            if (answer != MsgResult::Yes)
-                return {SelectionDisplay::Nothing, editing, true};
+            if (!ConfirmDroppingEdit(messages))
+                return {SelectionDisplay::Nothing, m_kind == EditKind::Editing, true};
             ToggleEditMode(false, listHasEntries);
         }
     }
@@ -68,4 +68,10 @@ SelectionOutcome DesignerModes::SelectionChanged(int selectedCount, bool fieldsC
     if (m_kind != EditKind::Quiet)
         return {SelectionDisplay::SelectedItem};
     return {};
+}
+
+bool DesignerModes::ConfirmDroppingEdit(Messages& messages) const {
+    const bool editing = m_kind == EditKind::Editing;
+    return messages.ShowMessage(editing ? "Cancel editting?" : "Cancel adding new question?", MsgIcon::Question,
+                                MsgButtons::YesNo, editing ? "Edit" : "Add") == MsgResult::Yes;
 }

@@ -14,7 +14,9 @@ struct CommandState {
     bool editMode = false; // edit fields shown, preview hidden
     QString addCaption = QStringLiteral("&New Question");
     bool addEnabled = true;
-    QString editCaption = QStringLiteral("&Edit Question"); // also the menu item's
+    QString addMenuCaption = QStringLiteral("Add &New Question...");
+    QString editCaption = QStringLiteral("&Edit Question");
+    QString editMenuCaption = QStringLiteral("&Edit Question...");
     QString editTooltip = QStringLiteral(" Edit selected item ");
     bool editEnabled = false;
     bool confirmEnabled = false;
@@ -50,10 +52,12 @@ public:
     // The last entry is gone: nothing is left to edit, confirm or delete.
     void ListEmptied();
 
-    // The selection handling. fieldsChanged is ItemFieldsChanged of the fields on show; asks
-    // "Cancel editting?" or "Cancel adding new question?" when changed fields would be dropped.
+    // The selection handling. fieldsChanged says whether the fields on show hold work that leaving
+    // edit mode would drop; then it asks "Cancel editting?" or "Cancel adding new question?".
     SelectionOutcome SelectionChanged(int selectedCount, bool fieldsChanged, bool listHasEntries,
                                       Messages& messages);
+    // Asks "Cancel editting?" or "Cancel adding new question?"; true on Yes.
+    bool ConfirmDroppingEdit(Messages& messages) const;
 
     // Whether changes made while the list's selection is suppressed are to be ignored.
     bool suppressListClick = false;

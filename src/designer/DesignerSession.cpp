@@ -1,11 +1,14 @@
 #include "DesignerSession.h"
 
+#include "DatabaseCommands.h"
+
 #include "Helpers.h"
 #include "ItemContentTags.h"
 #include "ItemRemoval.h"
 #include "Messages.h"
 #include "ProgramSettings.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -44,6 +47,16 @@ void DesignerSession::EntriesAdded() {
     MarkChanged();
 }
 
+void DesignerSession::DiscardUnsavedChanges() {
+    QuizDatabase stored;
+    stored.Path = m_database.Path;
+    if (stored.Path.isEmpty() || !QFileInfo(stored.Path).isFile())
+        m_database.Items = {QuizItem{}};
+    else if (LoadDatabase(stored, m_messages))
+        m_database = stored;
+    MarkSaved();
+}
+
 void DesignerSession::MarkSaved() {
     m_databaseDirty = false;
     m_saveEnabled = false;
@@ -70,16 +83,29 @@ ItemPreview DesignerSession::ShowSelectedItem(int row) const {
         ExpandQuestionBreaks(item->QuestionText),
         {item->Choices[0], item->Choices[1], item->Choices[2], TrimBlanks(RenderChoiceD(item->Choices[3]))},
         item->CorrectChoice,
-        item->ReviewsText};
+        item->ReviewsText,
+        item->QuestionMode == QuizItem::TrueFalse};
 }
 
-bool DesignerSession::ItemFieldsChanged(const EditFields& fields) const {
+bool DesignerSession::EditHoldsWork(const EditFields& fields) const {
+    if (!m_modes.EditMode())
+        return false;
+    // A new item is compared with the empty form it started from, not with an item of the list.
+    if (m_modes.Kind() == EditKind::Adding) {
+        EditFields blank;
+        blank.trueFalse = fields.trueFalse;
+        return fields != blank;
+    }
     const QuizItem* item = ItemOfRow(lastItemClicked);
     return item && ::ItemFieldsChanged(fields, *item);
 }
 
+const QuizItem* DesignerSession::EditedItem() const {
+    return m_modes.EditMode() && m_modes.Kind() == EditKind::Editing ? ItemOfRow(lastItemClicked) : nullptr;
+}
+
 SelectionOutcome DesignerSession::SelectionChanged(int selectedCount, const EditFields& fields) {
-    return m_modes.SelectionChanged(selectedCount, ItemFieldsChanged(fields), !m_list.IsEmpty(), m_messages);
+    return m_modes.SelectionChanged(selectedCount, EditHoldsWork(fields), !m_list.IsEmpty(), m_messages);
 }
 
 CommandOutcome DesignerSession::AddClicked(const EditFields& fields) {
@@ -137,7 +163,8 @@ CommandOutcome DesignerSession::ConfirmChanges(const EditFields& fields, int cur
     return {.done = true, .showRow = currentRow};
 }
 
-CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tutorialActive) {
+CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tutorialActive,
+                                       const EditFields& fields) {
     if (tutorialActive) {
         m_messages.ShowMessage("We don't need this right now.", MsgIcon::Information, MsgButtons::OK,
                                "Beginner's Tutorial");
@@ -146,13 +173,20 @@ CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tuto
     const bool single = selection.selectedRows.size() < 2;
     if (m_list.IsEmpty() || (single && (selection.currentRow < 0 || selection.currentRow >= m_list.Count())))
         return {};
+    CommandOutcome leftEdit;
+    if (m_modes.EditMode()) {
+        if (EditHoldsWork(fields) && !m_modes.ConfirmDroppingEdit(m_messages))
+            return {.focus = FocusTarget::QuestionField};
+        m_modes.Cancel(true);
+        leftEdit = {.done = true, .showRow = selection.currentRow};
+    }
     if (m_settings.ConfirmDelete != 0) {
         const QString question =
             single ? QStringLiteral("Delete \"%1\"?").arg(m_list.Entry(selection.currentRow).text)
                    : QStringLiteral("Delete %1 items?").arg(selection.selectedRows.size());
         if (m_messages.ShowMessage(question, MsgIcon::Question, MsgButtons::YesNo, "Delete") !=
             MsgResult::Yes)
-            return {};
+            return leftEdit;
     }
     CommandOutcome outcome{.done = true};
     if (single) {
@@ -176,7 +210,7 @@ CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tuto
     return outcome;
 }
 
-ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive) {
+ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive, const EditFields& fields) {
     if (tutorialActive) {
         if (m_messages.ShowMessage("Quit the tutorial?", MsgIcon::Question, MsgButtons::YesNo,
                                    "Beginner's Tutorial") != MsgResult::Yes)
@@ -184,10 +218,21 @@ ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive) {
         m_database.Items = {QuizItem{}};
         return ClosingStep::Close;
     }
-    if (m_databaseDirty &&
-        m_messages.ShowMessage("You haven't saved the changes made to the current database. \r\nSave it now "
-                               "before exitting?",
-                               MsgIcon::Question, MsgButtons::YesNo, "Save Database") == MsgResult::Yes)
+    return AskAboutUnsavedWork(fields, "You haven't saved the changes made to the current database. \r\nSave it "
+                                       "now before exitting?");
+}
+
+ClosingStep DesignerSession::AskAboutUnsavedWork(const EditFields& fields, const QString& saveQuestion) {
+    if (EditHoldsWork(fields) && !m_modes.ConfirmDroppingEdit(m_messages))
+        return ClosingStep::StayOpen;
+    if (!m_databaseDirty)
+        return ClosingStep::Close;
+    switch (m_messages.ShowMessage(saveQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, "Save Database")) {
+    case MsgResult::Yes:
         return ClosingStep::SaveAndClose;
-    return ClosingStep::Close;
+    case MsgResult::No:
+        return ClosingStep::Close;
+    default:
+        return ClosingStep::StayOpen;
+    }
 }

@@ -28,6 +28,7 @@ struct ItemPreview {
     std::array<QString, 4> answers; // D as RenderChoiceD shows it, trimmed
     qint16 cIndex = 0;
     QString reviewsText; // paged by the review pager
+    bool trueFalse = false;
     bool operator==(const ItemPreview&) const = default;
 };
 
@@ -62,16 +63,21 @@ public:
     // Rebuilds the list from the database when its file exists; the row to select, or -1.
     int FillUps();
     ItemPreview ShowSelectedItem(int row) const;
-    // Whether the fields differ from the item whose edit was started last.
-    bool ItemFieldsChanged(const EditFields& fields) const;
+    // Whether leaving edit mode would drop work in the fields: while editing, fields that differ
+    // from the item whose edit was started last; while adding, anything typed or an orb lit.
+    bool EditHoldsWork(const EditFields& fields) const;
     SelectionOutcome SelectionChanged(int selectedCount, const EditFields& fields);
+    // The stored item whose edit is open; null in view mode, while adding, or when it is gone.
+    const QuizItem* EditedItem() const;
 
     // New Question in view mode; Add to List in edit mode.
     CommandOutcome AddClicked(const EditFields& fields);
     // Edit Question in view mode (fills `fields` for the edit); Cancel in edit mode.
     CommandOutcome EditClicked(const ListSelection& selection, EditFields& fields);
     CommandOutcome ConfirmChanges(const EditFields& fields, int currentRow);
-    CommandOutcome Delete(const ListSelection& selection, bool tutorialActive);
+    // In edit mode the edit ends first (after "Cancel editting?" when it holds work; No deletes
+    // nothing), so that the fields never stay bound to an entry that a delete moved.
+    CommandOutcome Delete(const ListSelection& selection, bool tutorialActive, const EditFields& fields);
     // Paste from Clipboard: adds the items of the clipboard text, whole or not at all.
     PasteOutcome Paste(const QString& clipboardText);
     // Adds items made elsewhere (an import), as a paste does; returns their rows.
@@ -79,7 +85,15 @@ public:
 
     // The question before the window closes: saving unsaved changes, or, while the tutorial runs,
     // quitting it, which discards the tutorial's items.
-    ClosingStep AskBeforeClosing(bool tutorialActive);
+    ClosingStep AskBeforeClosing(bool tutorialActive, const EditFields& fields);
+    // Before the open database is put away (closing, starting the tutorial): an edit holding work
+    // is offered first ("Cancel editting?"), then unsaved changes with saveQuestion, Yes, No and
+    // Cancel. StayOpen on No to the first question or Cancel (or Esc) to the second.
+    ClosingStep AskAboutUnsavedWork(const EditFields& fields, const QString& saveQuestion);
+
+    // The author closed without saving: the database goes back to what its file holds (a new
+    // questionnaire to one empty item), so that no window shows changes the author threw away.
+    void DiscardUnsavedChanges();
 
     // Every change to the items: DatabaseDirty and Save enabled; captioned "&Save Database*"
     // when starred.

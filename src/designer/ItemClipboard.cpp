@@ -1,6 +1,7 @@
 #include "ItemClipboard.h"
 
 #include "Helpers.h"
+#include "ItemContentTags.h"
 #include "NumberText.h"
 
 #include <QStringList>
@@ -20,7 +21,13 @@ std::optional<QuizItem> ItemFromFields(const QStringList& fields, qsizetype firs
     if (!correct)
         return std::nullopt;
     QuizItem item;
-    item.QuestionText = trim ? TrimBlanks(fields[first]) : fields[first];
+    QString question = fields[first];
+    // The entry text of a True/False item carries the list's mark; the item it came from had none.
+    if (question.startsWith(TrueFalseListMark)) {
+        question.remove(0, QString(TrueFalseListMark).size());
+        item.QuestionMode = QuizItem::TrueFalse;
+    }
+    item.QuestionText = trim ? TrimBlanks(question) : question;
     for (int n = 1; n <= 4; ++n)
         item.Choice(n) = fields[first + n];
     item.CorrectChoice = *correct;
@@ -30,13 +37,10 @@ std::optional<QuizItem> ItemFromFields(const QStringList& fields, qsizetype firs
 } // namespace
 
 std::optional<QString> CopyItems(const QuestionList& list, const QuizDatabase& database, int currentRow,
-                                 const QList<int>& selectedRows, const ShownItem& shown) {
+                                 const QList<int>& selectedRows) {
     if (currentRow < 0 || currentRow >= list.Count())
         return std::nullopt;
-    if (selectedRows.size() < 2)
-        return ItemFields(list.Entry(currentRow).text, shown.answers, shown.cIndex, shown.reviewBody)
-            .join(ClipboardFieldSeparator);
-    QList<int> rows = selectedRows;
+    QList<int> rows = selectedRows.size() < 2 ? QList<int>{currentRow} : selectedRows;
     std::sort(rows.begin(), rows.end());
     QStringList fields;
     for (const int row : rows) {

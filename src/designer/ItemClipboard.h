@@ -12,18 +12,11 @@
 
 inline constexpr char ClipboardFieldSeparator[] = " || ";
 
-// The current item as the window shows it: the answer fields, the lit orb and the review body.
-struct ShownItem {
-    std::array<QString, 4> answers;
-    qint16 cIndex = 0;
-    QString reviewBody;
-};
-
-// The clipboard text of Copy. With fewer than two rows selected: the current entry's text and the
-// item as shown; with more: every selected entry in list order with its item as stored. Nothing
-// when no entry is current.
+// The clipboard text of Copy: every selected entry in list order (the current entry alone when
+// fewer than two are selected) with its whole item as stored, reviews and all, whatever the window
+// shows or is editing. Nothing when no entry is current.
 std::optional<QString> CopyItems(const QuestionList& list, const QuizDatabase& database, int currentRow,
-                                 const QList<int>& selectedRows, const ShownItem& shown);
+                                 const QList<int>& selectedRows);
 
 enum class PasteStatus {
     NothingToPaste, // no " || " in the text: nothing happens
@@ -39,7 +32,8 @@ struct PasteOutcome {
 };
 
 // Paste: adds an item and an entry for each seven fields. One item gets its question and reviews
-// trimmed of blanks, several keep them as they are. The blank item of an empty database is filled
+// trimmed of blanks, several keep them as they are. An entry text with the True/False list mark
+// gives a True/False item without the mark, as it was copied. The blank item of an empty database is filled
 // first. Makes no duplicate check and does not look at the item limit.
 PasteOutcome PasteItems(const QString& clipboardText, QuizDatabase& database, QuestionList& list);
 

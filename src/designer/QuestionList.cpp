@@ -8,6 +8,11 @@ bool QuestionList::FillUps(const QuizDatabase& database) {
     if (database.Path.isEmpty() || !QFileInfo::exists(database.Path))
         return false;
     m_entries.clear();
+    // The blank item of an empty database (every item deleted) is no item to list.
+    if (database.ItemCount() == 1 && database.Item(1).QuestionText.isEmpty()) {
+        m_counted = true;
+        return true;
+    }
     m_entries.reserve(database.ItemCount());
     for (int number = 1; number <= database.ItemCount(); ++number)
         m_entries.append({ListEntryText(database.Item(number)), number});

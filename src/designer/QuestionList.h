@@ -21,7 +21,8 @@ public:
     int Count() const { return int(m_entries.size()); }
     bool IsEmpty() const { return m_entries.isEmpty(); }
 
-    // Rebuilds the list from every item, in item order, when the database's file exists;
+    // Rebuilds the list from every item, in item order, when the database's file exists (the
+    // blank item of an empty database gives no entry);
     // otherwise leaves the list as it is and returns false.
     bool FillUps(const QuizDatabase& database);
     // Adds an entry for the item at the end and returns its row.

@@ -54,6 +54,7 @@ QuestionTypeSwitch::QuestionTypeSwitch(QWidget* parent) : QWidget(parent) {
 void QuestionTypeSwitch::SetTrueFalse(bool trueFalse) {
     m_trueFalse = trueFalse;
     m_pressed = false;
+    m_knobMoved = false;
     PutKnob(KnobRestLeft(trueFalse));
 }
 
@@ -79,18 +80,25 @@ bool QuestionTypeSwitch::KnobEvent(QEvent* event) {
         if (Mouse(event).button() != Qt::LeftButton)
             return false;
         m_pressed = true;
+        m_knobMoved = false;
         m_drag.Press(m_knob->mapToParent(Mouse(event).position()).x(), m_knob->x());
         return true;
     case QEvent::MouseMove:
-        if (m_pressed && m_drag.Dragging())
-            PutKnob(m_drag.Move(m_knob->mapToParent(Mouse(event).position()).x()));
+        if (m_pressed && m_drag.Dragging()) {
+            const double left = m_drag.Move(m_knob->mapToParent(Mouse(event).position()).x());
+            m_knobMoved = m_knobMoved || qRound(left) != m_knob->x();
+            PutKnob(left);
+        }
         return m_pressed;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         if (!m_pressed || Mouse(event).button() != Qt::LeftButton)
             return false;
         m_pressed = false;
-        Choose(m_drag.Release());
+        const bool trueFalse = m_drag.Release();
+        // A click on the knob without moving it flips the type, as a click on the label does.
+        Choose(m_knobMoved ? trueFalse : !m_trueFalse);
         return true;
+    }
     default:
         return false;
     }

@@ -89,7 +89,7 @@ QList<ScriptStep> BuildScript() {
             .frame = Blink("cmdAdd"),
             .place = PanelPlace::Centre,
             .nextEnabled = false},
-           TutorialWait::QuestionFieldShown},
+           TutorialWait::EditModeEntered},
           {{.actions = {TutorialAction::ShowEditTools},
             .show = {"lblQCharCount", "lblCharCount"},
             .frame = FrameOff,
@@ -251,7 +251,7 @@ QList<ScriptStep> BuildScript() {
             .disable = {"lstQuestion"},
             .frame = Blink("cmdEdit"),
             .nextEnabled = false},
-           TutorialWait::QuestionFieldShown},
+           TutorialWait::EditModeEntered},
           {{.disable = ConfirmChanges + NewQuestion,
             .frame = FrameOff,
             .nextEnabled = true,
@@ -536,8 +536,8 @@ bool Tutorial::Satisfied(TutorialWait wait, const TutorialView& view) const {
     switch (wait) {
     case TutorialWait::None:
         return true;
-    case TutorialWait::QuestionFieldShown:
-        return view.questionFieldVisible;
+    case TutorialWait::EditModeEntered:
+        return view.editMode;
     case TutorialWait::QuestionFocused:
         return view.focus == QLatin1String("txtQuestion");
     case TutorialWait::QuestionTyped:

@@ -15,7 +15,7 @@ struct TutorialEffect;
 // What the Designer shows that the waiting steps look at.
 struct TutorialView {
     int listCount = 0;
-    bool questionFieldVisible = false;
+    bool editMode = false; // the edit fields are in use: adding or editing an item
     QString focus; // objectName of the control with the focus, empty for none
     QString questionText;
     std::array<QString, 4> answers;
@@ -119,7 +119,7 @@ struct TutorialChanges {
 // What a waiting step waits for.
 enum class TutorialWait {
     None,
-    QuestionFieldShown,
+    EditModeEntered,
     QuestionFocused,
     QuestionTyped, // more than 3 characters and a two-second pause
     AnswerFocused,

@@ -15,6 +15,7 @@
 #include "frmTip.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,20 @@ void frmDesign::FillUps() {
 void frmDesign::ToggleEditMode(bool bEditMode) {
     m_session->Modes().ToggleEditMode(bEditMode, !m_session->List().IsEmpty());
     MirrorMode();
+    ShowCurrentItemMode();
+}
+
+void frmDesign::ShowCurrentItemMode() {
+    const int row = m_c.lstQuestion->currentRow();
+    if (m_session->List().IsEmpty() || row < 0 || row >= m_session->List().Count())
+        return;
+    const DesignerModes& modes = m_session->Modes();
+    const QuizItem& item = m_session->Database().Item(m_session->List().Entry(row).itemIndex);
+    if (modes.Kind() == EditKind::Editing)
+        m_c.txtAns[3]->setText(modes.Commands().rawAnswerD ? item.Choices[3]
+                                                           : TrimBlanks(RenderChoiceD(item.Choices[3])));
+    // A new item starts with the type of the item selected when it was begun.
+    m_c.picQModeHolder->SetTrueFalse(item.QuestionMode == QuizItem::TrueFalse);
 }
 
 void frmDesign::MirrorMode() {
@@ -130,14 +145,6 @@ void frmDesign::MirrorMode() {
     for (QLineEdit* field : m_c.txtAns) {
         field->setReadOnly(!editMode);
         field->setFrame(editMode || entries);
-    }
-    const int row = m_c.lstQuestion->currentRow();
-    if (entries && row >= 0 && row < m_session->List().Count()) {
-        const QuizItem& item = m_session->Database().Item(m_session->List().Entry(row).itemIndex);
-        if (modes.Kind() == EditKind::Editing)
-            m_c.txtAns[3]->setText(modes.Commands().rawAnswerD ? item.Choices[3]
-                                                               : TrimBlanks(RenderChoiceD(item.Choices[3])));
-        m_c.picQModeHolder->SetTrueFalse(item.QuestionMode == 1);
     }
     MirrorCommands();
     if (editMode && m_c.txtQuestion->isEnabled())
@@ -232,8 +239,14 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
             if (watched == m_c.txtAns[field] && AnswerFieldKey(field, key))
                 return true;
     }
-    if (type == QEvent::FocusOut && watched == m_c.txtAns[3] && !AnswerDTagsValid())
-        return true;
+    // Only a move to another control validates: opening a menu, or a message box taking the
+    // focus, does not (that showed the message twice and blocked the menu).
+    if (type == QEvent::FocusOut && watched == m_c.txtAns[3]) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason && !AnswerDTagsValid())
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

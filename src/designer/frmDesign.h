@@ -11,6 +11,7 @@
 #include "frmDesignControls.h"
 #include "frmMainMenuWindows.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -111,9 +112,14 @@ private:
     void ShowMultiSelection();
     void ShowReviewPage();
     void NavigatePage(PageDirection direction);
-    // Shows the parts of the mode the session is in.
+    // Shows the parts of the mode the session is in; never writes a field.
     void MirrorMode();
+    // On entering or leaving edit mode only: the switch takes the current item's type and, while
+    // editing, answer D its raw (edit mode) or preview (view mode) form.
+    void ShowCurrentItemMode();
     void MirrorCommands();
+    // Save's caption and enabled state only: a change of items that leaves the modes as they are.
+    void MirrorSaveCommand();
     void MirrorList();
     void SelectOnly(int row);
     void SelectQuietly(int row);
@@ -124,6 +130,9 @@ private:
     void ApplyOutcome(const CommandOutcome& outcome);
     void FocusOn(FocusTarget target);
     void cmdEdit_Click();
+    // Ends an open edit as Cancel does, after "Cancel editting?" when it holds work; false when
+    // the author keeps editing.
+    bool LeaveEditMode();
     void cmdConfirmChanges_Click();
     void cmdDelete_Click();
     void OrbPressed(int orb);
@@ -159,6 +168,14 @@ private:
     void StartTutorial();
     // Every control and menu item the tutorial switches, its own excepted.
     void EnableAllControls(bool enabled);
+    // Which controls and menu items were enabled when the tutorial began; it gives them back.
+    struct EnabledState {
+        QPointer<QWidget> widget;
+        QPointer<QAction> action;
+        bool enabled = false;
+    };
+    QList<EnabledState> EnabledStates();
+    static void RestoreEnabledStates(const QList<EnabledState>& states);
     // The tutorial's throw-away database, and the empty Designer it leaves when it ends.
     void ResetToEmptyDatabase();
 
@@ -173,7 +190,7 @@ private:
     void OpenHelpPages();
     void ReportErrors();
     void WelcomeFirstRun();
-    bool SaveBeforeClosing();
+    bool SaveUnsavedChanges();
     void ReturnToEarlierWindow();
 
     Program& m_program;
@@ -185,6 +202,7 @@ private:
     std::unique_ptr<frmFind> m_find;
     std::unique_ptr<frmTextEditor> m_textEditor;
     std::unique_ptr<DesignerTutorial> m_tutorial;
+    QList<EnabledState> m_enabledBeforeTutorial;
     // The window this one was opened over; it comes back when the Designer closes.
     QPointer<QWidget> m_cameFrom;
 };

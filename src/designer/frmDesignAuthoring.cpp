@@ -19,13 +19,19 @@ void frmDesign::ConnectAuthoringTools() {
             m_find = std::make_unique<frmFind>(m_program, *this, this);
         m_find->OpenFromDesigner();
     });
+    // The editor and the generator rewrite items under the list: an open edit ends first, so
+    // that its fields are never confirmed over what they wrote.
     connect(m.mnuTextEditor, &QAction::triggered, this, [this] {
+        if (!LeaveEditMode())
+            return;
         if (!m_textEditor)
             m_textEditor = std::make_unique<frmTextEditor>(m_program, *this, this);
         m_textEditor->OpenFromDesigner();
     });
-    connect(m.mnuQuizGenerator, &QAction::triggered, this,
-            [this] { frmGenerator(m_program, *this, this).OpenFromDesigner(); });
+    connect(m.mnuQuizGenerator, &QAction::triggered, this, [this] {
+        if (LeaveEditMode())
+            frmGenerator(m_program, *this, this).OpenFromDesigner();
+    });
 }
 
 int frmDesign::EntryCount() const {

@@ -179,6 +179,10 @@ QWidget* BuildListColumn(DesignerControls& c, QWidget* parent) {
     c.lstQuestion->setUniformItemSizes(true);
     c.lstQuestion->setMouseTracking(true);
     c.lblQNum->setBuddy(c.lstQuestion);
+    // The tutorial hides the count for a while; the list must not move up into its place.
+    QSizePolicy countPolicy = c.lblQNum->sizePolicy();
+    countPolicy.setRetainSizeWhenHidden(true);
+    c.lblQNum->setSizePolicy(countPolicy);
     layout->addWidget(c.lblQNum);
     layout->addWidget(c.lstQuestion, 1);
     column->setMinimumWidth(230);
@@ -326,6 +330,8 @@ QWidget* BuildReviewArea(DesignerControls& c, QWidget* parent) {
     view->setContentsMargins(6, 4, 6, 4);
     auto* titleRow = new QHBoxLayout;
     c.lblRevTitle = Named(new QLabel("Reviews", c.picViewMode), "lblRevTitle");
+    // A page's title is the author's text, shown as typed.
+    c.lblRevTitle->setTextFormat(Qt::PlainText);
     QFont titleFont = c.lblRevTitle->font();
     titleFont.setBold(true);
     titleFont.setUnderline(true);

@@ -58,6 +58,9 @@ void frmDesign::ConnectFileCommands() {
 }
 
 void frmDesign::mnuOpen_Click() {
+    // Another database replaces the fields as well: an edit holding work is offered first.
+    if (!LeaveEditMode())
+        return;
     frmManageDB manager(m_program, m_windows.Login(), *this, this);
     manager.OpenDatabase();
 }
@@ -156,7 +159,7 @@ void frmDesign::WelcomeFirstRun() {
             MsgIcon::Information, MsgButtons::OK, "Designer Page", this);
 }
 
-bool frmDesign::SaveBeforeClosing() {
+bool frmDesign::SaveUnsavedChanges() {
     QuizDatabase& database = m_program.database();
     if (database.Path.isEmpty())
         return SaveThroughManager();
@@ -168,12 +171,14 @@ bool frmDesign::SaveBeforeClosing() {
 
 void frmDesign::closeEvent(QCloseEvent* event) {
     ProgramFlags& flags = m_program.flags();
-    const ClosingStep step = m_session->AskBeforeClosing(flags.TutorialActive);
+    const ClosingStep step = m_session->AskBeforeClosing(flags.TutorialActive, FieldsOnShow());
     // Changes that did not reach the disk keep the Designer open, so that nothing is lost.
-    if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveBeforeClosing())) {
+    if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveUnsavedChanges())) {
         event->ignore();
         return;
     }
+    if (step == ClosingStep::Close && flags.DatabaseDirty && !flags.TutorialActive)
+        m_session->DiscardUnsavedChanges();
     if (m_tutorial->Active())
         m_tutorial->Stop();
     if (flags.FirstRun) {

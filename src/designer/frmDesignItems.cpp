@@ -145,6 +145,7 @@ void frmDesign::ShowSelectedItem() {
         m_c.txtAns[i]->setText(preview.answers[i]);
     cIndex = preview.cIndex;
     ToggleOrb(cIndex, 1);
+    m_c.picQModeHolder->SetTrueFalse(preview.trueFalse);
 }
 
 void frmDesign::ShowMultiSelection() {
@@ -186,15 +187,16 @@ void frmDesign::MirrorCommands() {
     const bool entries = !m_session->List().IsEmpty();
     m_c.cmdAdd->setText(c.addCaption);
     m_c.cmdAdd->setEnabled(c.addEnabled);
-    m.mnuAddNew->setText(c.addCaption == "&New Question" ? QStringLiteral("Add &New Question...")
-                                                         : c.addCaption);
+    m.mnuAddNew->setText(c.addMenuCaption);
     m.mnuAddNew->setEnabled(c.addEnabled);
     m_c.cmdEdit->setText(c.editCaption);
     m_c.cmdEdit->setToolTip(c.editTooltip);
-    m_c.cmdEdit->setEnabled(c.editEnabled);
-    m.mnuEditQ->setText(c.editCaption == "&Edit Question" ? QStringLiteral("&Edit Question...")
-                                                          : c.editCaption);
-    m.mnuEditQ->setEnabled(c.editEnabled);
+    // In view mode Edit opens exactly one entry: never with several or none selected.
+    const bool editEnabled =
+        c.editEnabled && (c.editMode || m_c.lstQuestion->selectionModel()->selectedIndexes().size() == 1);
+    m_c.cmdEdit->setEnabled(editEnabled);
+    m.mnuEditQ->setText(c.editMenuCaption);
+    m.mnuEditQ->setEnabled(editEnabled);
     m_c.cmdConfirmChanges->setEnabled(c.confirmEnabled);
     m.mnuConfirm->setEnabled(c.confirmEnabled);
     m_c.cmdDelete->setEnabled(c.deleteEnabled && entries);
@@ -206,9 +208,13 @@ void frmDesign::MirrorCommands() {
     // The orbs keep their colours in view mode; only their clicks stop.
     for (QLabel* orb : m_c.imgChoiceOrbs)
         orb->setCursor(c.editMode ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    m.mnuSave->setEnabled(m_session->SaveEnabled());
-    m.mnuSave->setText(m_session->SaveCaption());
+    MirrorSaveCommand();
     m_c.lblQNum->setText(m_session->List().CountLabel());
+}
+
+void frmDesign::MirrorSaveCommand() {
+    m_c.menus.mnuSave->setEnabled(m_session->SaveEnabled());
+    m_c.menus.mnuSave->setText(m_session->SaveCaption());
 }
 
 void frmDesign::MirrorList() {
@@ -284,6 +290,9 @@ void frmDesign::ApplyOutcome(const CommandOutcome& outcome) {
     if (outcome.showRow >= 0)
         ShowSelectedItem();
     MirrorMode();
+    // A refused command leaves every field as the author left it.
+    if (outcome.done)
+        ShowCurrentItemMode();
     if (outcome.selectRow >= 0)
         SelectOnly(outcome.selectRow);
     FocusOn(outcome.focus);
@@ -321,11 +330,9 @@ void frmDesign::cmdEdit_Click() {
     const bool startEditing = !m_session->Modes().EditMode();
     EditFields fields = FieldsOnShow();
     const CommandOutcome outcome = m_session->EditClicked(selection, fields);
-    if (startEditing && outcome.done) {
-        m_c.txtQuestion->setPlainText(WithLf(fields.question));
-        m_c.txtReviews->setPlainText(WithLf(fields.reviews));
-    }
     ApplyOutcome(outcome);
+    if (startEditing && outcome.done)
+        PutFields(fields);
 }
 
 ListSelection frmDesign::CurrentSelection() const {
@@ -339,6 +346,17 @@ ListSelection frmDesign::CurrentSelection() const {
     return selection;
 }
 
+bool frmDesign::LeaveEditMode() {
+    if (!m_session->Modes().EditMode())
+        return true;
+    if (m_session->EditHoldsWork(FieldsOnShow()) &&
+        !m_session->Modes().ConfirmDroppingEdit(m_program.services().messages))
+        return false;
+    EditFields unused;
+    ApplyOutcome(m_session->EditClicked(CurrentSelection(), unused));
+    return true;
+}
+
 void frmDesign::cmdConfirmChanges_Click() {
     if (!AnswerDTagsValid())
         return;
@@ -346,7 +364,7 @@ void frmDesign::cmdConfirmChanges_Click() {
 }
 
 void frmDesign::cmdDelete_Click() {
-    ApplyOutcome(m_session->Delete(CurrentSelection(), m_program.flags().TutorialActive));
+    ApplyOutcome(m_session->Delete(CurrentSelection(), m_program.flags().TutorialActive, FieldsOnShow()));
 }
 
 void frmDesign::OrbPressed(int orb) {
@@ -420,6 +438,10 @@ void frmDesign::ChangeSelection(bool invert) {
             text->selectAll();
         return;
     }
+    // The list's selection changes without the selection handling: an open edit ends first, as a
+    // click in the list would end it, instead of losing its fields to the multi-selection view.
+    if (!LeaveEditMode())
+        return;
     QListWidget& list = *m_c.lstQuestion;
     DesignerModes& modes = m_session->Modes();
     modes.suppressListClick = true;
@@ -437,7 +459,8 @@ void frmDesign::ChangeSelection(bool invert) {
         list.setUpdatesEnabled(true);
     }
     modes.suppressListClick = false;
-    ShowMultiSelection();
+    // The selection handling: the multi-selection view, and Edit only for a single entry.
+    lstQuestion_Click();
 }
 
 void frmDesign::ShowListHoverTip(const QPoint& position) {

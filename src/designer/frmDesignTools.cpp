@@ -154,7 +154,9 @@ void frmDesign::QuestionClicked() {
 }
 
 void frmDesign::ShuffleSelectedItem() {
-    if (m_session->List().IsEmpty())
+    // It draws new choices into the fields of the item being written; in view mode those show a
+    // stored item, which it would misrepresent without changing.
+    if (m_session->List().IsEmpty() || !m_session->Modes().EditMode())
         return;
     std::array<QString, 4> answers;
     for (int i = 0; i < 4; ++i)
@@ -163,19 +165,29 @@ void frmDesign::ShuffleSelectedItem() {
     for (int i = 0; i < 4; ++i)
         m_c.txtAns[i]->setText(answers[i]);
     m_session->MarkChanged(false);
-    MirrorCommands();
+    MirrorSaveCommand();
 }
 
 void frmDesign::ShuffleAllItems() {
     if (m_session->List().IsEmpty())
         return;
     const Services& services = m_program.services();
+    const EditFields before = FieldsOnShow();
+    const bool editHeldWork = m_session->EditHoldsWork(before);
     if (!ShuffleAll(m_program.database().Items, services.random, services.messages,
                     m_program.flags().TutorialActive, this))
         return;
-    ShowSelectedItem();
+    const DesignerModes& modes = m_session->Modes();
+    if (!modes.EditMode()) {
+        ShowSelectedItem();
+    } else if (const QuizItem* edited = m_session->EditedItem(); edited && !editHeldWork) {
+        // The item being edited shows its new choices raw, as an edit shows them; fields the author
+        // has changed stay as typed. A new item's fields are the author's alone.
+        for (int i = 0; i < 4; ++i)
+            m_c.txtAns[i]->setText(edited->Choices[i]);
+    }
     m_session->MarkChanged(false);
-    MirrorCommands();
+    MirrorSaveCommand();
 }
 
 void frmDesign::ChangeAnswerD(const std::function<FieldText(const FieldText&)>& change) {
@@ -191,13 +203,8 @@ void frmDesign::ChangeAnswerD(const std::function<FieldText(const FieldText&)>& 
 
 void frmDesign::CopyItems() {
     const ListSelection selection = CurrentSelection();
-    ShownItem shown{{}, cIndex, {}};
-    for (int i = 0; i < 4; ++i)
-        shown.answers[i] = m_c.txtAns[i]->text();
-    // In view mode the review body is the first page without its header, as the preview shows it.
-    shown.reviewBody = m_pager.ReviewPages().isEmpty() ? QString() : m_pager.Body();
-    const std::optional<QString> text = ::CopyItems(m_session->List(), m_session->Database(),
-                                                    selection.currentRow, selection.selectedRows, shown);
+    const std::optional<QString> text =
+        ::CopyItems(m_session->List(), m_session->Database(), selection.currentRow, selection.selectedRows);
     QClipboard& clipboard = *QApplication::clipboard();
     clipboard.clear();
     if (text)
@@ -218,11 +225,12 @@ void frmDesign::TestSelectedItem() {
     if (row < 0 || row >= m_session->List().Count() || m_session->Modes().EditMode())
         return;
     frmMain& quiz = m_windows.QuizScreen();
-    if (m_cameFrom != &quiz) {
-        quiz.Load();
-        quiz.qTime = 0;
-        quiz.ShowSoundState();
-    }
+    // A test is a run of its own from question 1, also over a running quiz: carrying on that run's
+    // position would show a tested item twice or number past the run's end.
+    quiz.Load();
+    quiz.qTime = 0;
+    quiz.StartCountdown();
+    quiz.ShowSoundState();
     m_program.flags().TestingItem = true;
     quiz.ResetControls();
     quiz.RandomQuestion(true, m_session->List().Entry(row).itemIndex);

@@ -32,6 +32,15 @@ bool IsSwitchedControl(QWidget& widget) {
 } // namespace
 
 void frmDesign::StartTutorial() {
+    // The tutorial puts the open database away: work not yet saved is offered first, as Open does.
+    if (!m_tutorial->Active()) {
+        const ClosingStep step = m_session->AskAboutUnsavedWork(
+            FieldsOnShow(),
+            "You haven't saved the changes made to the current database. \r\nSave it now before starting the "
+            "tutorial?");
+        if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveUnsavedChanges()))
+            return;
+    }
     m_tutorial->Start();
 }
 
@@ -42,7 +51,7 @@ void frmDesign::lblWNext_Click() {
 TutorialView frmDesign::View() const {
     TutorialView view;
     view.listCount = m_c.lstQuestion->count();
-    view.questionFieldVisible = m_c.txtQuestion->isVisible();
+    view.editMode = m_session->Modes().EditMode();
     if (const QWidget* focused = focusWidget())
         view.focus = focused->objectName();
     view.questionText = m_c.txtQuestion->toPlainText();
@@ -80,6 +89,25 @@ void frmDesign::EnableAllControls(bool enabled) {
         menu->menuAction()->setEnabled(enabled);
 }
 
+QList<frmDesign::EnabledState> frmDesign::EnabledStates() {
+    QList<EnabledState> states;
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty() && !IsTutorialControl(*widget))
+            states.append({widget, nullptr, widget->isEnabled()});
+    for (QAction* action : findChildren<QAction*>())
+        states.append({nullptr, action, action->isEnabled()});
+    return states;
+}
+
+void frmDesign::RestoreEnabledStates(const QList<EnabledState>& states) {
+    for (const EnabledState& state : states) {
+        if (state.widget)
+            state.widget->setEnabled(state.enabled);
+        else if (state.action)
+            state.action->setEnabled(state.enabled);
+    }
+}
+
 void frmDesign::ResetToEmptyDatabase() {
     QuizDatabase& database = m_program.database();
     database.Items = {QuizItem{}};
@@ -98,17 +126,27 @@ void frmDesign::RunAction(TutorialAction action) {
     auto modes = [this]() -> DesignerModes& { return m_session->Modes(); };
     switch (action) {
     case TutorialAction::ClearDesigner:
+        m_enabledBeforeTutorial = EnabledStates();
         m_c.cmdTestItem->hide();
         ResetToEmptyDatabase();
         modes().SetKind(EditKind::Editing);
         break;
     case TutorialAction::DisableAll:
+        EnableAllControls(false);
+        break;
     case TutorialAction::EnableAll:
-        EnableAllControls(action == TutorialAction::EnableAll);
+        // The tutorial is over: every control and menu item as it was before, the commands as the
+        // modes now say.
+        EnableAllControls(true);
+        RestoreEnabledStates(m_enabledBeforeTutorial);
+        MirrorCommands();
         break;
     case TutorialAction::ShowAddQuestionPart:
         modes().StartAdding(!m_session->List().IsEmpty());
         MirrorMode();
+        // The tutorial brings in the question and reviews fields at their own steps.
+        m_c.txtQuestion->hide();
+        m_c.txtReviews->hide();
         break;
     case TutorialAction::ShowEditTools:
         for (QWidget* tools : {m_c.questionTools, m_c.answerTools, m_c.reviewTools})

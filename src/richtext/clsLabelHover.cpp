@@ -55,8 +55,10 @@ bool clsLabelHover::eventFilter(QObject* watched, QEvent* event) {
 void clsLabelHover::ShowLink(ColorCode colour, bool underline) {
     QPalette palette = m_label->palette();
     const QColor shown = ToQColor(colour, palette);
-    if (palette.color(QPalette::WindowText) != shown) {
-        palette.setColor(QPalette::WindowText, shown);
+    if (palette.color(QPalette::Active, QPalette::WindowText) != shown) {
+        // The disabled colour stays the style's grey, so that a disabled link looks disabled.
+        palette.setColor(QPalette::Active, QPalette::WindowText, shown);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, shown);
         m_label->setPalette(palette);
     }
     if (m_label->font().underline() != underline) {

@@ -226,7 +226,8 @@ private:
             declined = Chance(15);
             m_messages.answers.enqueue(declined ? MsgResult::No : MsgResult::Yes);
         }
-        const CommandOutcome outcome = m_session->Delete(selection, false);
+        const bool wasEditing = m_session->Modes().EditMode();
+        const CommandOutcome outcome = m_session->Delete(selection, false, {});
         if (m_settings.ConfirmDelete) {
             const QString question = single
                                          ? QString("Delete \"%1\"?").arg(ExpectedText(selection.currentRow))
@@ -234,7 +235,9 @@ private:
             QCOMPARE(m_messages.texts(), QStringList{question});
         }
         if (declined) {
-            QVERIFY(!outcome.done);
+            // Only the edit that a delete ends first is done.
+            QCOMPARE(outcome.done, wasEditing);
+            QVERIFY(!m_session->Modes().EditMode());
             ++m_figures.declinedDeletes;
             CheckCheap({});
             return;
@@ -270,33 +273,28 @@ private:
 
     QString ExpectedText(int row) const { return ListEntryText(m_expected[row]); }
 
-    // Copies one entry, as the window shows its item, or several, as stored; the items a paste of
-    // that text must add go with it.
+    // Copies one entry or several; the items a paste of that text must add go with it.
     void Copy() {
         ++m_figures.copies;
         const int row = Pick(Count());
         QList<int> rows{row};
         m_clipboardItems.clear();
-        if (Count() > 1 && Chance(55)) {
+        if (Count() > 1 && Chance(55))
             rows = RandomRows(std::min(2 + Pick(MostCopied - 1), Count()));
-            for (const int copied : rows) {
-                QuizItem item = m_expected[copied];
-                item.QuestionText = ExpectedText(copied);
-                item.QuestionMode = QuizItem::MultipleChoice;
-                m_clipboardItems.append(item);
+        // The whole stored items travel (line breaks as the list shows them); one item alone is
+        // pasted trimmed.
+        for (const int copied : rows) {
+            QuizItem item = m_expected[copied];
+            item.QuestionText = ExpectedText(copied).mid(item.QuestionMode == QuizItem::TrueFalse
+                                                             ? QString(TrueFalseListMark).size()
+                                                             : 0);
+            if (rows.size() == 1) {
+                item.QuestionText = TrimBlanks(item.QuestionText);
+                item.ReviewsText = TrimBlanks(item.ReviewsText);
             }
-        }
-        const ItemPreview preview = m_session->ShowSelectedItem(row);
-        const ShownItem shown{preview.answers, preview.cIndex, preview.reviewsText};
-        if (rows.size() == 1) {
-            QuizItem item;
-            item.QuestionText = TrimBlanks(ExpectedText(row));
-            item.Choices = preview.answers;
-            item.CorrectChoice = preview.cIndex;
-            item.ReviewsText = TrimBlanks(preview.reviewsText);
             m_clipboardItems.append(item);
         }
-        const std::optional<QString> text = CopyItems(List(), m_database, row, rows, shown);
+        const std::optional<QString> text = CopyItems(List(), m_database, row, rows);
         QVERIFY(text);
         m_clipboard = *text;
     }

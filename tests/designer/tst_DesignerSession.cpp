@@ -190,7 +190,7 @@ private slots:
         Fixture f(5);
         f.settings.ConfirmDelete = confirm;
         f.messages.answers.enqueue(answer);
-        const CommandOutcome outcome = f.session.Delete(Single(1), false);
+        const CommandOutcome outcome = f.session.Delete(Single(1), false, {});
         QCOMPARE(f.messages.texts(), confirm ? QStringList{"Delete \"Q2\"?"} : QStringList{});
         QCOMPARE(outcome.done, deleted);
         QCOMPARE(f.dirty, deleted);
@@ -206,7 +206,7 @@ private slots:
 
     void deleteTheOnlyItem() {
         Fixture f(1);
-        const CommandOutcome outcome = f.session.Delete(Single(0), false);
+        const CommandOutcome outcome = f.session.Delete(Single(0), false, {});
         QVERIFY(outcome.databaseEmptied);
         QCOMPARE(outcome.selectRow, -1);
         QCOMPARE(f.database.Items, QList<QuizItem>{QuizItem{}});
@@ -220,7 +220,7 @@ private slots:
         Fixture f(6);
         f.settings.ConfirmDelete = 1;
         f.messages.answers.enqueue(MsgResult::Yes);
-        const CommandOutcome outcome = f.session.Delete({4, {0, 2, 4}}, false);
+        const CommandOutcome outcome = f.session.Delete({4, {0, 2, 4}}, false, {});
         QCOMPARE(f.messages.texts(), QStringList{"Delete 3 items?"});
         QCOMPARE(outcome.selectRow, 2);
         QCOMPARE(f.database.ItemCount(), 3);
@@ -231,7 +231,7 @@ private slots:
 
     void deleteDuringTheTutorial() {
         Fixture f(2);
-        QVERIFY(!f.session.Delete(Single(0), true).done);
+        QVERIFY(!f.session.Delete(Single(0), true, {}).done);
         QCOMPARE(f.messages.shown[0].title, QString("Beginner's Tutorial"));
         QCOMPARE(f.database.ItemCount(), 2);
     }
@@ -248,6 +248,8 @@ private slots:
             << false << false << MsgResult::Yes << QString() << ClosingStep::Close;
         QTest::addRow("save") << true << false << MsgResult::Yes << save << ClosingStep::SaveAndClose;
         QTest::addRow("discard") << true << false << MsgResult::No << save << ClosingStep::Close;
+        // Esc answers Cancel: nothing closes, nothing is lost.
+        QTest::addRow("cancel") << true << false << MsgResult::Cancel << save << ClosingStep::StayOpen;
         QTest::addRow("tutorial asks only about quitting")
             << true << true << MsgResult::Yes << "Quit the tutorial?" << ClosingStep::Close;
         QTest::addRow("tutorial goes on")
@@ -262,7 +264,7 @@ private slots:
         Fixture f(2);
         f.dirty = dirty;
         f.messages.answers.enqueue(answer);
-        QCOMPARE(f.session.AskBeforeClosing(tutorial), step);
+        QCOMPARE(f.session.AskBeforeClosing(tutorial, {}), step);
         QCOMPARE(f.messages.texts(), question.isEmpty() ? QStringList{} : QStringList{question});
         const bool tutorialDiscarded = tutorial && step == ClosingStep::Close;
         QCOMPARE(f.database.ItemCount(), tutorialDiscarded ? 1 : 2);

@@ -98,7 +98,7 @@ public:
     TutorialView View() const override {
         TutorialView view;
         view.listCount = list->count();
-        view.questionFieldVisible = question->isVisible();
+        view.editMode = question->isVisible();
         view.focus = focusWidget() ? focusWidget()->objectName() : QString();
         view.questionText = question->toPlainText();
         for (int i = 0; i < 4; ++i)
@@ -166,7 +166,7 @@ void Click(QWidget* widget) {
 // Plays the author at whatever the tutorial waits for, or clicks Next.
 void Satisfy(FakeDesigner& d) {
     switch (d.tutorial->Script().Waiting()) {
-    case TutorialWait::QuestionFieldShown:
+    case TutorialWait::EditModeEntered:
         Click(d.tutorial->Script().TutorialStep() == 2 ? d.add : d.edit);
         break;
     case TutorialWait::QuestionFocused:

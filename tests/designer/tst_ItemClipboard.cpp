@@ -39,9 +39,6 @@ QList<int> Rows(int count) {
     return rows;
 }
 
-ShownItem Shown(const QuizItem& item) {
-    return {item.Choices, item.CorrectChoice, item.ReviewsText};
-}
 } // namespace
 
 class tst_ItemClipboard : public QObject {
@@ -59,7 +56,7 @@ private slots:
         QFETCH(bool, trimmed);
         Fixture f(FiveItems());
         const std::optional<QString> text =
-            CopyItems(f.list, f.database, 0, Rows(copied), Shown(f.database.Item(1)));
+            CopyItems(f.list, f.database, 0, Rows(copied));
         QVERIFY(text);
         QCOMPARE(text->count(ClipboardFieldSeparator), 7 * copied - 1);
 
@@ -68,10 +65,8 @@ private slots:
         QCOMPARE(outcome.addedRows, Rows(5 + copied).mid(5));
         QCOMPARE(f.database.ItemCount(), 5 + copied);
         for (int n = 1; n <= copied; ++n) {
+            // The whole item comes back, a True/False item as True/False, reviews and all.
             QuizItem expected = FiveItems()[n - 1];
-            // The entry text travels: a True/False item comes back as multiple choice with its list mark.
-            expected.QuestionText = ListEntryText(expected);
-            expected.QuestionMode = QuizItem::MultipleChoice;
             if (trimmed) {
                 expected.QuestionText = expected.QuestionText.trimmed();
                 expected.ReviewsText = expected.ReviewsText.trimmed();
@@ -81,18 +76,18 @@ private slots:
         }
     }
 
-    // With one entry selected the window's fields travel, not the stored item.
-    void copyOneTakesTheShownFields() {
+    // One entry copies its item as stored: every review page with its header, choice D raw.
+    void copyOneTakesTheStoredItem() {
         Fixture f(FiveItems());
-        const ShownItem shown{{"A", "B", "C", "None A"}, 0, "Gas giant."};
-        QCOMPARE(CopyItems(f.list, f.database, 2, {2}, shown),
-                 QString("Largest planet? || A || B || C || None A || 0 || Gas giant."));
-        QCOMPARE(CopyItems(f.list, f.database, -1, {}, shown), std::nullopt);
+        QCOMPARE(CopyItems(f.list, f.database, 2, {2}),
+                 QString("Largest planet? || Mars || Jupiter || Venus || <static>None <ans=1> || 2 || "
+                         "<header>Hint</header>\r\nGas giant.\r\n<separator>\r\nMore"));
+        QCOMPARE(CopyItems(f.list, f.database, -1, {}), std::nullopt);
     }
 
     void copySeveralInListOrder() {
         Fixture f(FiveItems());
-        const QString text = *CopyItems(f.list, f.database, 4, {3, 1}, {});
+        const QString text = *CopyItems(f.list, f.database, 4, {3, 1});
         QVERIFY(text.startsWith("<mode=tf>Paris is the capital of [ans]. || France"));
         QVERIFY(text.endsWith(" || 2 + 2? || 3 || 4 || 5 || 6 || 2 || "));
     }

@@ -44,7 +44,10 @@ private slots:
         QTest::addRow("released at 30") << false << QList<int>{11} << false << 0;
         QTest::addRow("back from True/False") << true << QList<int>{-14} << false << 1;
         QTest::addRow("past the end") << false << QList<int>{40, 60} << true << 1;
-        QTest::addRow("a click on the knob") << true << QList<int>{} << true << 0;
+        // A click without a drag switches, as a click on the label does.
+        QTest::addRow("a click on the knob") << true << QList<int>{} << false << 1;
+        QTest::addRow("a click on the knob of a multiple-choice item") << false << QList<int>{} << true << 1;
+        QTest::addRow("dragged and brought back") << false << QList<int>{10, 0} << false << 0;
     }
     void dragging() {
         QFETCH(bool, startTrueFalse);

@@ -2,11 +2,13 @@
 // confirming, deleting, saving and reopening, Save As, and the way out.
 #include "CLabel.h"
 #include "DesignerFixture.h"
+#include "QuestionTypeSwitch.h"
 #include "QuizInterchange.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(MsgResult)
 
 namespace {
 QList<QuizItem> FiveItems() {
@@ -137,8 +141,10 @@ private slots:
         // The same question in other letters is refused, and the list shows the existing entry.
         Click("cmdAdd");
         FillNewItem("WHAT IS 2+2?", 1);
+        Answer({MsgResult::OK, MsgResult::Yes});
         Click("cmdAdd");
-        QCOMPARE(Messages().texts().last(), "Such entry already exists.");
+        QCOMPARE(Messages().texts().mid(Messages().texts().size() - 2),
+                 QStringList({"Such entry already exists.", "Cancel adding new question?"}));
         QCOMPARE(List()->count(), 1);
         QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "What is 2+2?");
         QCOMPARE(Button("cmdAdd")->text(), "&New Question");
@@ -327,6 +333,287 @@ private slots:
         QCOMPARE(Messages().texts().last(), "Nothing to edit.");
     }
 
+    // What the author sees in the edit fields, switch and orbs included.
+    QStringList FieldsShown() {
+        QStringList shown{Child<QPlainTextEdit>("txtQuestion")->toPlainText(),
+                          Child<QPlainTextEdit>("txtReviews")->toPlainText(),
+                          QString::number(f->designer.cIndex),
+                          Child<QuestionTypeSwitch>("picQModeHolder")->TrueFalse() ? "TF" : "MC"};
+        for (int i = 1; i <= 4; ++i)
+            shown.append(Child<QLineEdit>(QString("txtAns%1").arg(i))->text());
+        return shown;
+    }
+
+    void refusalsLeaveTheFieldsAsTyped_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("trueFalse");
+        QTest::addColumn<QString>("answerD");
+        QTest::addColumn<QString>("refusal");
+        const QString empty = "One or more answer field is empty. You need to get all four of them filled.";
+        QTest::addRow("Add to List, True/False, empty choice") << true << true << " " << empty;
+        QTest::addRow("Add to List, bad numbering tag")
+            << true << false << "<static>Both <ans=7>" << "Wrong numbering tag.\r\nValid numbers are 1 to 4 only.";
+        QTest::addRow("Confirm, edited D then an empty choice") << false << true << "edited D" << empty;
+        QTest::addRow("Confirm, bad numbering tag")
+            << false << false << "<static>All but <ans=9>" << "Wrong numbering tag.\r\nValid numbers are 1 to 4 only.";
+    }
+    // A refused Add to List or Confirm Changes keeps every field, the type switch and the orb as
+    // the author left them, and the next successful command stores exactly those.
+    void refusalsLeaveTheFieldsAsTyped() {
+        QFETCH(bool, adding);
+        QFETCH(bool, trueFalse);
+        QFETCH(QString, answerD);
+        QFETCH(QString, refusal);
+        QList<QuizItem> items = FiveItems();
+        items[1].Choice(4) = "<static>None of <ans=1>";
+        f->OpenOn(items);
+        List()->setCurrentRow(1);
+        Click(adding ? "cmdAdd" : "cmdEdit");
+        if (adding)
+            FillNewItem("A new statement", 2);
+        if (trueFalse != Child<QuestionTypeSwitch>("picQModeHolder")->TrueFalse())
+            QTest::mouseClick(Child<QLabel>(trueFalse ? "lblQMode1" : "lblQMode0"), Qt::LeftButton);
+        Type("txtAns4", answerD);
+        if (refusal.startsWith("One or more"))
+            Type("txtAns3", "");
+        const QStringList typed = FieldsShown();
+        Click(adding ? "cmdAdd" : "cmdConfirmChanges");
+        QCOMPARE(Messages().texts(), QStringList{refusal});
+        QCOMPARE(FieldsShown(), typed);
+        QCOMPARE(Database().Items, items);
+
+        Type("txtAns3", "c");
+        Type("txtAns4", "fixed D");
+        Click(adding ? "cmdAdd" : "cmdConfirmChanges");
+        const QuizItem& stored = Database().Item(adding ? 6 : 2);
+        QCOMPARE(stored.QuestionMode, trueFalse ? QuizItem::TrueFalse : QuizItem::MultipleChoice);
+        QCOMPARE(stored.Choice(4), "fixed D");
+    }
+
+    // Shuffle All keeps what the author is writing: an edit shows its item's new choices raw (its
+    // static D keeps its tags), a new item keeps the fields typed.
+    void shuffleAllKeepsTheFieldsOfAnEdit() {
+        const QString staticD = "<static>All of <ans=1>, <ans=2> and <ans=3>";
+        f->OpenOn({MakeItem("Which?", {"x", "y", "z", staticD}, 4), MakeItem("Other?", {"p", "q", "r", "s"}, 1)});
+        f->fakes.random.sequence = {0.9, 0.1, 0.5, 0.3};
+        Click("cmdEdit");
+        Answer({MsgResult::Yes});
+        Menu("mnuShuffleAll")->trigger();
+        QCOMPARE(Child<QLineEdit>("txtAns4")->text(), staticD);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(Child<QLineEdit>(QString("txtAns%1").arg(i))->text(), Database().Item(1).Choice(i));
+        Click("cmdConfirmChanges");
+        QCOMPARE(Database().Item(1).Choice(4), staticD);
+
+        Click("cmdAdd");
+        FillNewItem("Typed", 3);
+        const QStringList typed = FieldsShown();
+        Answer({MsgResult::Yes});
+        Menu("mnuShuffleAll")->trigger();
+        QCOMPARE(FieldsShown(), typed);
+    }
+
+    // Delete during an edit ends the edit first: No to "Cancel editting?" deletes nothing and
+    // keeps the fields on their own item; Yes deletes, and no later Confirm can write elsewhere.
+    void deleteWhileEditingEndsTheEditFirst() {
+        f->OpenOn(FiveItems());
+        List()->setCurrentRow(1);
+        Click("cmdEdit");
+        Type("txtQuestion", "Question 2, edited");
+        Answer({MsgResult::No});
+        Click("cmdDelete");
+        QCOMPARE(Messages().texts(), QStringList{"Cancel editting?"});
+        QCOMPARE(List()->count(), 5);
+        QCOMPARE(List()->currentRow(), 1);
+        QCOMPARE(Child<QPlainTextEdit>("txtQuestion")->toPlainText(), "Question 2, edited");
+        Click("cmdConfirmChanges");
+        QCOMPARE(Database().Item(2).QuestionText, "Question 2, edited");
+
+        Click("cmdEdit");
+        Type("txtQuestion", "doomed edit");
+        Answer({MsgResult::Yes});
+        Click("cmdDelete");
+        QCOMPARE(Entries(), QStringList({"Question 1", "Question 3", "Question 4", "Question 5"}));
+        QVERIFY(!Button("cmdConfirmChanges")->isEnabled());
+        QCOMPARE(Button("cmdEdit")->text(), "&Edit Question");
+        for (const QuizItem& item : Database().Items)
+            QVERIFY(item.QuestionText != "doomed edit");
+    }
+
+    void closingAsksAboutEveryKindOfWork_data() {
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<QString>("halfTyped"); // "" none, "add" or "edit"
+        QTest::addColumn<QList<MsgResult>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("closes");
+        const QString save =
+            "You haven't saved the changes made to the current database. \r\nSave it now before exitting?";
+        QTest::addRow("unsaved, Esc on the question") << true << "" << QList<MsgResult>{MsgResult::Cancel}
+                                                      << QStringList{save} << false;
+        QTest::addRow("unsaved, No discards") << true << "" << QList<MsgResult>{MsgResult::No}
+                                              << QStringList{save} << true;
+        QTest::addRow("a half-typed new item kept")
+            << false << "add" << QList<MsgResult>{MsgResult::No} << QStringList{"Cancel adding new question?"}
+            << false;
+        QTest::addRow("a half-typed new item dropped")
+            << false << "add" << QList<MsgResult>{MsgResult::Yes} << QStringList{"Cancel adding new question?"}
+            << true;
+        QTest::addRow("an edit kept") << true << "edit" << QList<MsgResult>{MsgResult::No}
+                                      << QStringList{"Cancel editting?"} << false;
+        QTest::addRow("an edit dropped, then Cancel")
+            << true << "edit" << QList<MsgResult>{MsgResult::Yes, MsgResult::Cancel}
+            << QStringList{"Cancel editting?", save} << false;
+    }
+    // Esc (or any closing) with work not saved: an item being added or edited counts, and the
+    // save question has Cancel, which Esc answers.
+    void closingAsksAboutEveryKindOfWork() {
+        QFETCH(bool, dirty);
+        QFETCH(QString, halfTyped);
+        QFETCH(QList<MsgResult>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(bool, closes);
+        f->OpenOn(FiveItems());
+        if (dirty) {
+            Click("cmdDelete");
+            List()->setCurrentRow(0);
+        }
+        if (halfTyped == "add") {
+            Click("cmdAdd");
+            Type("txtQuestion", "Half a quest");
+        } else if (halfTyped == "edit") {
+            Click("cmdEdit");
+            Type("txtAns2", "changed");
+        }
+        const QStringList typed = FieldsShown();
+        Answer({});
+        for (MsgResult answer : answers)
+            Messages().answers.enqueue(answer);
+        QTest::keyClick(&f->designer, Qt::Key_Escape);
+        QCOMPARE(Messages().texts(), questions);
+        QCOMPARE(Messages().shown.last().buttons, questions.last().startsWith("You haven't")
+                                                      ? MsgButtons::YesNoCancel
+                                                      : MsgButtons::YesNo);
+        QCOMPARE(f->designer.isVisible(), !closes);
+        if (!closes)
+            QCOMPARE(FieldsShown(), typed);
+    }
+
+    // The tutorial puts the database away: unsaved changes are offered for saving first, and
+    // Cancel keeps everything.
+    void tutorialOffersToSaveFirst() {
+        f->OpenOn(FiveItems());
+        Click("cmdDelete");
+        Answer({MsgResult::Cancel});
+        Menu("mnuTutorial")->trigger();
+        QVERIFY(!f->designer.Tutorial().Active());
+        QCOMPARE(List()->count(), 4);
+        Answer({MsgResult::Yes, MsgResult::Yes});
+        Menu("mnuTutorial")->trigger();
+        QVERIFY(f->designer.Tutorial().Active());
+        QuizDatabase saved;
+        saved.Path = f->DatabasePath("sample.mcv");
+        QVERIFY(LoadDatabase(saved, Messages()));
+        QCOMPARE(saved.ItemCount(), 4);
+        QCOMPARE(Messages().texts().first(),
+                 "You haven't saved the changes made to the current database. \r\nSave it now before starting "
+                 "the tutorial?");
+    }
+
+    // After the tutorial, quit or finished, every label and menu item it switched off is back.
+    void tutorialGivesBackEveryControl() {
+        f->OpenOn(FiveItems());
+        QHash<QString, bool> before;
+        for (QWidget* widget : f->designer.findChildren<QWidget*>())
+            if (widget->objectName().startsWith("lbl") && widget->objectName()[3] != 'W')
+                before.insert(widget->objectName(), widget->isEnabled());
+        Answer({MsgResult::Yes});
+        Menu("mnuTutorial")->trigger();
+        QVERIFY(f->designer.Tutorial().Active());
+        // As its steps do.
+        f->designer.SetEnabled({"lblQ_Title", "lblA_Title", "lblAnsLabels2", "lblCharCount"}, false);
+        Answer({MsgResult::No});
+        QVERIFY(!f->designer.close());
+        Answer({MsgResult::Yes});
+        QVERIFY(f->designer.close());
+        QVERIFY(!f->designer.Tutorial().Active());
+        for (auto name = before.cbegin(); name != before.cend(); ++name)
+            QVERIFY2(Child<QWidget>(name.key())->isEnabled() == name.value(), qPrintable(name.key()));
+    }
+
+    // The Designer opened a second time starts as it started the first time, whatever the author
+    // did in between.
+    void reopensInItsOpeningState() {
+        const auto state = [this] {
+            QStringList lines;
+            for (QWidget* widget : f->designer.findChildren<QWidget*>()) {
+                const QString name = widget->objectName();
+                if (name.isEmpty() || name.startsWith("qt_"))
+                    continue;
+                QString line = QString("%1 enabled=%2 hidden=%3").arg(name).arg(widget->isEnabled()).arg(widget->isHidden());
+                if (auto* button = qobject_cast<QPushButton*>(widget))
+                    line += " " + button->text();
+                if (auto* field = qobject_cast<QLineEdit*>(widget))
+                    line += " [" + field->text() + "]" + (field->isReadOnly() ? " locked" : "");
+                if (auto* field = qobject_cast<QPlainTextEdit*>(widget))
+                    line += " [" + field->toPlainText() + "]";
+                lines.append(line);
+            }
+            for (QAction* action : f->designer.findChildren<QAction*>())
+                if (!action->objectName().isEmpty())
+                    lines.append(QString("%1 enabled=%2 %3").arg(action->objectName()).arg(action->isEnabled()).arg(action->text()));
+            lines.sort();
+            return lines;
+        };
+        f->OpenOn(FiveItems());
+        const QStringList first = state();
+
+        List()->item(2)->setSelected(true);
+        Click("cmdAdd");
+        Type("txtQuestion", "Half typed");
+        Answer({MsgResult::Yes});
+        Click("cmdEdit");
+        List()->setCurrentRow(3);
+        Click("cmdEdit");
+        Type("txtAns1", "edited");
+        Menu("mnuShuffleSelected")->trigger();
+        Answer({MsgResult::Yes, MsgResult::No});
+        f->designer.close();
+        QVERIFY(!f->designer.isVisible());
+
+        f->OpenOn(FiveItems());
+        QCOMPARE(state(), first);
+    }
+
+    // A new questionnaire has nothing to edit; the Glossary menu follows the buttons' captions.
+    void commandsOfAnEmptyListAndTheMenuCaptions() {
+        f->OpenNew();
+        QVERIFY(!Button("cmdEdit")->isEnabled());
+        QVERIFY(!Menu("mnuEditQ")->isEnabled());
+        Click("cmdAdd");
+        QCOMPARE(Menu("mnuAddNew")->text(), "Add t&o List");
+        QCOMPARE(Menu("mnuEditQ")->text(), "&Cancel Adding");
+        Click("cmdEdit");
+        QCOMPARE(Menu("mnuAddNew")->text(), "&New Question");
+        QCOMPARE(Menu("mnuEditQ")->text(), "&Edit Question");
+    }
+
+    // Opening a menu (or a message box taking the focus) is no move to another control: a bad
+    // numbering tag in D is not reported then.
+    void answerDIsCheckedOnlyWhenTheFocusMovesToAControl() {
+        f->OpenOn(FiveItems());
+        Click("cmdEdit");
+        QLineEdit* answerD = Child<QLineEdit>("txtAns4");
+        Type("txtAns4", "<static><ans=8>");
+        for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::MenuBarFocusReason, Qt::ActiveWindowFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QApplication::sendEvent(answerD, &out);
+        }
+        QVERIFY(Messages().shown.isEmpty());
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(answerD, &out);
+        QCOMPARE(Messages().texts(), QStringList{"Wrong numbering tag.\r\nValid numbers are 1 to 4 only."});
+    }
+
     void findOpensOverTheList() {
         f->OpenOn(FiveItems());
         f->designer.findWhat = "Question 4";
@@ -485,7 +772,10 @@ private slots:
         QTRY_COMPARE(Child<QLabel>("lblWTitle")->text(), "Step 1 of 10");
         QVERIFY(Button("cmdAdd")->isEnabled() && !Button("cmdDelete")->isEnabled());
         Click("cmdAdd"); // the tutorial's New Question
-        QTRY_VERIFY(Child<QPlainTextEdit>("txtQuestion")->isVisible());
+        // Its tools and counters come in now; the question and reviews fields at their own steps.
+        QTRY_VERIFY(Child<QLabel>("lblQCharCount")->isVisible());
+        QVERIFY(!Child<QPlainTextEdit>("txtQuestion")->isVisible());
+        QVERIFY(!Child<QPlainTextEdit>("txtReviews")->isVisible());
 
         Answer({MsgResult::Yes});
         QTest::mouseClick(Child<QWidget>("lblWQuit"), Qt::LeftButton);
@@ -506,11 +796,12 @@ private slots:
         f->OpenNew();
         Menu("mnuTutorial")->trigger();
         const Tutorial& script = f->designer.Tutorial().Script();
+        const QPoint listAt = List()->mapTo(&f->designer, QPoint(0, 0));
         int made = 0, mostEntries = 0;
         bool completed = false;
         for (int guard = 0; guard < 300 && script.Active(); ++guard) {
             switch (script.Waiting()) {
-            case TutorialWait::QuestionFieldShown:
+            case TutorialWait::EditModeEntered:
                 Click(script.TutorialStep() == 2 ? "cmdAdd" : "cmdEdit");
                 break;
             case TutorialWait::QuestionFocused:
@@ -550,9 +841,13 @@ private slots:
             case TutorialWait::BoldOrSkip:
                 QTest::mouseClick(Child<QWidget>("lblWSkip"), Qt::LeftButton);
                 break;
-            case TutorialWait::ShuffleClicked:
+            case TutorialWait::ShuffleClicked: {
+                const bool confirm = Button("cmdConfirmChanges")->isEnabled(), cancel = Button("cmdEdit")->isEnabled();
                 Click("cmdToobarButtons1");
+                QCOMPARE(Button("cmdConfirmChanges")->isEnabled(), confirm);
+                QCOMPARE(Button("cmdEdit")->isEnabled(), cancel);
                 break;
+            }
             case TutorialWait::None:
             case TutorialWait::NextClicked:
                 QTest::mouseClick(Child<QWidget>("lblWNext"), Qt::LeftButton);
@@ -560,6 +855,14 @@ private slots:
             }
             FireTimer("tmrWCheck");
             QTest::qWait(1);
+            // The list stays where it is (a hidden count keeps its room), the Quit Tutorial button
+            // stays below the menu bar, and a disabled Next link looks disabled.
+            QCOMPARE(List()->mapTo(&f->designer, QPoint(0, 0)), listAt);
+            if (QWidget* quit = Child<QWidget>("cmdWQuitTutorial"); quit->isVisible())
+                QVERIFY(quit->y() >= f->designer.centralWidget()->y());
+            if (QWidget* next = Child<QWidget>("lblWNext"); !next->isEnabled())
+                QVERIFY(next->palette().color(QPalette::Disabled, QPalette::WindowText) !=
+                        next->palette().color(QPalette::Active, QPalette::WindowText));
             completed = completed || Child<QLabel>("lblWTitle")->text() == "Tutorial Complete";
             mostEntries = qMax(mostEntries, List()->count());
         }
@@ -573,6 +876,10 @@ private slots:
              {"mnuOpen", "mnuSaveAs", "mnuAddNew", "mnuFind", "mnuSettings", "mnuTutorial"})
             QVERIFY2(Menu(menu)->isEnabled(), menu);
         QVERIFY(Button("cmdAdd")->isEnabled());
+        // Every label the steps switched off is back, and so are their access keys.
+        for (const char* label : {"lblQ_Title", "lblA_Title", "lblR_Title", "lblAnsLabels1", "lblAnsLabels4",
+                                  "lblQCharCount", "lblCharCount"})
+            QVERIFY2(Child<QWidget>(label)->isEnabled(), label);
     }
 
     void selectAllAndInvert() {
