@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <random>
+#include <utility>
 
 namespace {
 enum class Step {
@@ -142,6 +143,13 @@ private:
     int Pick(int below) { return int(m_random() % quint32(below)); }
     bool Chance(int percent) { return Pick(100) < percent; }
     Step Pick() {
+        // A command right after a change of type or of choice D now and then: the sequences that
+        // refusals once undid.
+        if (m_followUp != Step::Count) {
+            const Step next = std::exchange(m_followUp, Step::Count);
+            if (Chance(50))
+                return next;
+        }
         // Edits and checks most; the list kept between empty and crowded.
         static constexpr int Weights[StepKinds] = {10, 3, 22, 4, 6, 3, 10, 9, 6, 6, 3, 2, 4, 2, 2};
         int total = 0;
@@ -287,6 +295,8 @@ private:
         } else {
             Answer(field).setText(text);
             expected.answers[field - 1] = text;
+            if (field == 4)
+                m_followUp = m_before.kind == EditKind::Adding ? Step::Add : Step::Confirm;
         }
         QCOMPARE_FIELDS(ReadShown().fields, expected, "typing");
     }
@@ -301,6 +311,7 @@ private:
             QTest::mouseClick(Child<QLabel>(m_before.fields.trueFalse ? "lblQMode0" : "lblQMode1"),
                               Qt::LeftButton);
         const Shown after = ReadShown();
+        m_followUp = m_before.kind == EditKind::Adding ? Step::Add : Step::Confirm;
         CHECK(after.fields.trueFalse != m_before.fields.trueFalse, "the switch did not flip");
         EditFields expected = m_before.fields;
         expected.trueFalse = after.fields.trueFalse;
@@ -328,8 +339,12 @@ private:
     }
 
     void Add() {
-        if (m_before.editMode && m_before.kind == EditKind::Adding && Chance(15)) {
-            Answer(4).setText("<static>Bad <ans=7>");
+        // Now and then a field that makes it refuse: a bad numbering tag or an empty choice.
+        if (m_before.editMode && m_before.kind == EditKind::Adding && Chance(30)) {
+            if (Chance(30))
+                Answer(4).setText("<static>Bad <ans=7>");
+            else
+                Answer(1 + Pick(3)).setText("");
             m_before = ReadShown();
         }
         Click("cmdAdd");
@@ -377,6 +392,10 @@ private:
     }
 
     void Confirm() {
+        if (m_before.editMode && m_before.kind == EditKind::Editing && Chance(30)) {
+            Answer(1 + Pick(3)).setText(Chance(50) ? "" : " ");
+            m_before = ReadShown();
+        }
         Click("cmdConfirmChanges");
         const QList<QuizItem> listed = ListedItems();
         if (listed == m_itemsBefore) {
@@ -566,6 +585,7 @@ private:
     QList<QuizItem> m_itemsBefore;
     Shown m_before;
     Step m_lastStep = Step::Select;
+    Step m_followUp = Step::Count; // none
     int m_editedRow = -1;
     int m_step = 0;
     QStringList m_asked;
