@@ -62,6 +62,7 @@ frmDesign::~frmDesign() = default;
 void frmDesign::Load(DesignerEntry entry) {
     m_session = std::make_unique<DesignerSession>(m_program.database(), m_program.services().messages,
                                                   m_program.settings(), m_program.flags().DatabaseDirty);
+    m_closed = false;
     m_cameFrom = m_program.EarliestOpenWindow(this);
     if (m_cameFrom) {
         setWindowIcon(m_cameFrom->windowIcon());

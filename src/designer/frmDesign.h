@@ -205,4 +205,6 @@ private:
     QList<EnabledState> m_enabledBeforeTutorial;
     // The window this one was opened over; it comes back when the Designer closes.
     QPointer<QWidget> m_cameFrom;
+    // Closed since it was last opened: only Load shows it again.
+    bool m_closed = true;
 };

@@ -189,6 +189,7 @@ void frmDesign::closeEvent(QCloseEvent* event) {
         ReturnToEarlierWindow();
     flags.DatabaseDirty = false;
     flags.TutorialActive = false;
+    m_closed = true;
     event->accept();
 }
 

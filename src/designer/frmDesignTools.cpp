@@ -241,6 +241,12 @@ void frmDesign::TestSelectedItem() {
 }
 
 void frmDesign::ReturnFromTest() {
+    // Closed meanwhile (from the quiz screen's administrator icon, then Exit): its list may no
+    // longer match the database, so it opens afresh instead of as it was.
+    if (m_closed) {
+        Load(DesignerEntry::EditDatabase);
+        return;
+    }
     show();
     raise();
     activateWindow();

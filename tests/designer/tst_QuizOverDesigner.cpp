@@ -234,11 +234,19 @@ private:
     int m_runs = 0, m_answers = 0, m_rightAnswers = 0, m_visits = 0, m_deleted = 0, m_added = 0, m_edited = 0,
         m_tests = 0;
 };
+// The offscreen platform warns at every window shown or raised; thousands of steps would use up
+// the test's warning allowance and hide the step counts.
+QtMessageHandler g_testHandler = nullptr;
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("This plugin does not support"))
+        g_testHandler(type, context, message);
+}
 } // namespace
 
 class tst_QuizOverDesigner : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { g_testHandler = qInstallMessageHandler(QuietPlatform); }
     void runKeepsToItsItems_data() {
         QTest::addColumn<quint32>("seed");
         const quint32 seed = qEnvironmentVariableIsSet("QUIZ_DESIGNER_SEED")
