@@ -3,14 +3,16 @@
 #include "frmDesign.h"
 
 #include "Messages.h"
-#include "PrintedQuiz.h"
+#include "PrintedQuizPages.h"
 #include "Program.h"
 #include "QuizInterchange.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTextDocument>
 
 namespace {
@@ -90,7 +92,10 @@ void frmDesign::PrintQuiz() {
     dialog.setWindowTitle("Print Quiz");
     if (messages.ShowModal(dialog) != QDialog::Accepted)
         return;
+    // Laid out on the printer's pages, so that no item is cut by a page break.
     QTextDocument document;
-    document.setHtml(PrintedQuizHtml(m_program.database()));
+    document.documentLayout()->setPaintDevice(&printer);
+    LayOutPrintedQuiz(document, m_program.database(), QRandomGenerator::system()->bounded(1u, 1000000u),
+                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
     document.print(&printer);
 }

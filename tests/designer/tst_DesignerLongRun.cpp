@@ -103,7 +103,9 @@ private:
         m_session = std::make_unique<DesignerSession>(m_database, m_messages, m_settings, m_dirty);
         if (kind > 0) {
             m_session->FillUps();
-            m_expected = m_database.Items;
+            // An empty database's blank item is not listed.
+            if (kind == 1)
+                m_expected = m_database.Items;
         }
         CheckEveryEntry();
     }
