@@ -8,6 +8,7 @@
 #include "InstanceGuard.h"
 #include "Program.h"
 #include "ProgramSettings.h"
+#include "ProgramRegistry.h"
 #include "ProgramWindows.h"
 #include "frmAbout.h"
 #include "frmDesign.h"
@@ -39,23 +40,6 @@ void WriteDatabase(const QString& programFolder, const QString& name, const QStr
         qFatal("could not write %s", qPrintable(name));
 }
 
-struct Registry {
-    explicit Registry(const QString& programFolder) : paths(programFolder) {
-        store.Save(ApplicationName, MiscSection, "IsFirstTime", "0");
-        store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
-    }
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
-    AppPaths paths;
-    Program program{{messages, sound, clock, random, store, launcher, paths}};
-    InstanceGuard instance{paths.ProgramFolder()};
-    ProgramWindows windows{program, instance};
-};
-
 void Click(QWidget& window, const QString& name) {
     auto* control = window.findChild<QWidget*>(name);
     if (!control)
@@ -77,7 +61,7 @@ private slots:
         QFETCH(bool, throughResult);
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
         QVERIFY(menu.isVisible());
@@ -114,7 +98,7 @@ private slots:
         QFETCH(QString, typed);
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "locked.mcv", "Secret");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         Click(registry.windows.MainMenu(), "cmdMenu0");
         frmMain& quiz = registry.windows.QuizScreen();
@@ -153,7 +137,7 @@ private slots:
     void designerStartsAQuizOnItsItems() {
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
         menu.CtrlHeld = [] { return true; };
@@ -170,7 +154,7 @@ private slots:
     void testedItemReturnsToTheDesigner() {
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
         menu.CtrlHeld = [] { return true; };
@@ -196,7 +180,7 @@ private slots:
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
         WriteDatabase(folder.path(), "locked.mcv", "Secret");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
         menu.CtrlHeld = [] { return true; };
@@ -245,7 +229,7 @@ private slots:
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
         WriteDatabase(folder.path(), "second.mcv");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
         auto* list = menu.findChild<QComboBox*>("cboFileList");
@@ -268,7 +252,7 @@ private slots:
     void windowsAreMadeOnceAndClosedTogether() {
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         registry.store.Save(ApplicationName, GeneralSection, "AskOnExit", "0");
         QVERIFY(registry.windows.Start());
         ProgramWindows& windows = registry.windows;
@@ -295,7 +279,7 @@ private slots:
         QTemporaryDir folder;
         InstanceGuard running(folder.path());
         QVERIFY(running.TryAcquire());
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         QVERIFY(!registry.windows.Start());
         QCOMPARE(registry.messages.texts(), QStringList{"The program is already running in the background."});
     }

@@ -14,6 +14,7 @@
 #include "Helpers.h"
 #include "ItemContentTags.h"
 #include "ItemFields.h"
+#include "QuietPlatform.h"
 #include "QuestionTypeSwitch.h"
 
 #include <QAction>
@@ -596,19 +597,12 @@ private:
     int m_refusedConfirms = 0;
     int m_prompts = 0;
 };
-// The offscreen platform warns at every window shown or raised; thousands of steps would use up
-// the test's warning allowance and hide the step counts.
-QtMessageHandler g_testHandler = nullptr;
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support"))
-        g_testHandler(type, context, message);
-}
 } // namespace
 
 class tst_DesignerStateful : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { g_testHandler = qInstallMessageHandler(QuietPlatform); }
+    void initTestCase() { QuietPlatformNotices(); }
     void randomAuthoring_data() {
         QTest::addColumn<quint32>("seed");
         const quint32 seed = qEnvironmentVariableIsSet("DESIGNER_SEED")

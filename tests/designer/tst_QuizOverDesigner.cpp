@@ -5,14 +5,10 @@
 // it started with: its question number never passes its count, the progress never passes 100 %,
 // no item comes twice in a run, and the right choice is always judged right.
 // QUIZ_DESIGNER_STEPS and QUIZ_DESIGNER_SEED run a longer or another script.
-#include "AppPaths.h"
 #include "DatabaseFile.h"
 #include "DatabaseFixtures.h"
-#include "Fakes.h"
-#include "InstanceGuard.h"
-#include "Program.h"
-#include "ProgramSettings.h"
-#include "ProgramWindows.h"
+#include "ProgramRegistry.h"
+#include "QuietPlatform.h"
 #include "frmDesign.h"
 #include "frmMain.h"
 #include "frmMainMenu.h"
@@ -33,22 +29,6 @@ namespace {
 constexpr int QuickSteps = 4000;
 constexpr quint32 QuickSeed = 7312026;
 
-struct Registry {
-    explicit Registry(const QString& programFolder) : paths(programFolder) {
-        store.Save(ApplicationName, MiscSection, "IsFirstTime", "0");
-        store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
-    }
-    ScriptedMessages messages;
-    RecordingSoundPlayer sound;
-    FakeClock clock;
-    ScriptedRandom random;
-    MemorySettingsStore store;
-    RecordingLauncher launcher;
-    AppPaths paths;
-    Program program{{messages, sound, clock, random, store, launcher, paths}};
-    InstanceGuard instance{paths.ProgramFolder()};
-    ProgramWindows windows{program, instance};
-};
 
 void WriteDatabase(const QString& programFolder) {
     const QString folder = QDir(programFolder).filePath("MCV Files");
@@ -65,7 +45,7 @@ void WriteDatabase(const QString& programFolder) {
 
 class Script {
 public:
-    Script(Registry& registry, quint32 seed) : m_r(registry), m_random(seed) {
+    Script(ProgramRegistry& registry, quint32 seed) : m_r(registry), m_random(seed) {
         m_r.messages.onMessage = [this](const MessageRequest& request) {
             // Saving is declined now and then, a quiz is never left by a question.
             if (request.buttons == MsgButtons::YesNoCancel)
@@ -227,26 +207,19 @@ private:
 
     void Fail(const QString& what) { QFAIL(qPrintable(QString("step %1: %2").arg(m_step).arg(what))); }
 
-    Registry& m_r;
+    ProgramRegistry& m_r;
     std::mt19937 m_random;
     int m_step = 0;
     QMap<int, int> m_shown; // question number -> the run's item shown there
     int m_runs = 0, m_answers = 0, m_rightAnswers = 0, m_visits = 0, m_deleted = 0, m_added = 0, m_edited = 0,
         m_tests = 0;
 };
-// The offscreen platform warns at every window shown or raised; thousands of steps would use up
-// the test's warning allowance and hide the step counts.
-QtMessageHandler g_testHandler = nullptr;
-void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support"))
-        g_testHandler(type, context, message);
-}
 } // namespace
 
 class tst_QuizOverDesigner : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { g_testHandler = qInstallMessageHandler(QuietPlatform); }
+    void initTestCase() { QuietPlatformNotices(); }
     void runKeepsToItsItems_data() {
         QTest::addColumn<quint32>("seed");
         const quint32 seed = qEnvironmentVariableIsSet("QUIZ_DESIGNER_SEED")
@@ -259,7 +232,7 @@ private slots:
         QFETCH(quint32, seed);
         QTemporaryDir folder;
         WriteDatabase(folder.path());
-        Registry registry(folder.path());
+        ProgramRegistry registry(folder.path());
         registry.program.settings().UseNextButton = 1;
         registry.random.sequence = {0.61, 0.07, 0.93, 0.28, 0.44, 0.82, 0.15, 0.5, 0.71, 0.36};
         const int steps = qEnvironmentVariableIsSet("QUIZ_DESIGNER_STEPS")
