@@ -72,6 +72,7 @@ SelectionOutcome DesignerModes::SelectionChanged(int selectedCount, bool fieldsC
 
 bool DesignerModes::ConfirmDroppingEdit(Messages& messages) const {
     const bool editing = m_kind == EditKind::Editing;
-    return messages.ShowMessage(editing ? "Cancel editting?" : "Cancel adding new question?", MsgIcon::Question,
-                                MsgButtons::YesNo, editing ? "Edit" : "Add") == MsgResult::Yes;
+    return messages.ShowMessage(editing ? "Cancel editting?" : "Cancel adding new question?",
+                                MsgIcon::Question, MsgButtons::YesNo,
+                                editing ? "Edit" : "Add") == MsgResult::Yes;
 }

@@ -218,8 +218,9 @@ ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive, const EditFie
         m_database.Items = {QuizItem{}};
         return ClosingStep::Close;
     }
-    return AskAboutUnsavedWork(fields, "You haven't saved the changes made to the current database. \r\nSave it "
-                                       "now before exitting?");
+    return AskAboutUnsavedWork(fields,
+                               "You haven't saved the changes made to the current database. \r\nSave it "
+                               "now before exitting?");
 }
 
 ClosingStep DesignerSession::AskAboutUnsavedWork(const EditFields& fields, const QString& saveQuestion) {
@@ -227,7 +228,8 @@ ClosingStep DesignerSession::AskAboutUnsavedWork(const EditFields& fields, const
         return ClosingStep::StayOpen;
     if (!m_databaseDirty)
         return ClosingStep::Close;
-    switch (m_messages.ShowMessage(saveQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, "Save Database")) {
+    switch (
+        m_messages.ShowMessage(saveQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, "Save Database")) {
     case MsgResult::Yes:
         return ClosingStep::SaveAndClose;
     case MsgResult::No:

@@ -2,7 +2,8 @@
 // The question-type switch picQModeHolder: a grey knob (lblQModeSwitch) sliding on a track
 // (shpSwitchSocket) over two labels, lblQMode0 "TF" and lblQMode1 "MC". The knob covers one label;
 // the one left in view names the item's type and clicking it switches to the other type. The knob
-// can also be dragged (released, it snaps to the nearer end) or clicked, which switches too. Geometry and snapping: ChoiceTools.h.
+// can also be dragged (released, it snaps to the nearer end) or clicked, which switches too. Geometry and
+// snapping: ChoiceTools.h.
 
 #include "ChoiceTools.h"
 

@@ -184,8 +184,9 @@ void TutorialPanel::PlaceAboveList(QWidget& window) {
         return;
     const QRect listRect = InWindow(*list, window);
     // Above the list, but never over the menu bar.
-    m_cmdWQuitTutorial->move(listRect.right() + 1 - m_cmdWQuitTutorial->width(),
-                             qMax(InnerArea(window).top(), listRect.top() - m_cmdWQuitTutorial->height() - 1));
+    m_cmdWQuitTutorial->move(
+        listRect.right() + 1 - m_cmdWQuitTutorial->width(),
+        qMax(InnerArea(window).top(), listRect.top() - m_cmdWQuitTutorial->height() - 1));
     // The counter stands where the list's count label stands.
     const auto* count = window.findChild<QWidget*>("lblQNum");
     m_lblWMakeMore->move(count ? InWindow(*count, window).topLeft()

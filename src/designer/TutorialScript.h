@@ -16,7 +16,7 @@ struct TutorialEffect;
 struct TutorialView {
     int listCount = 0;
     bool editMode = false; // the edit fields are in use: adding or editing an item
-    QString focus; // objectName of the control with the focus, empty for none
+    QString focus;         // objectName of the control with the focus, empty for none
     QString questionText;
     std::array<QString, 4> answers;
     qint16 cIndex = 0;

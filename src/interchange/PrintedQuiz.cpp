@@ -50,7 +50,9 @@ PrintedItem PrintItem(const OutgoingItem& item, const QuizItem& stored, int show
         shown[3] = ResolveStaticChoice(stored.Choice(4), slotOfChoice);
     html += "<table style=\"margin-left: 24px;\">";
     for (int slot = 0; slot < 4; ++slot)
-        html += QStringLiteral("<tr><td>%1.&nbsp;</td><td>%2</td></tr>").arg(Letters[slot]).arg(HtmlEscape(shown[slot]));
+        html += QStringLiteral("<tr><td>%1.&nbsp;</td><td>%2</td></tr>")
+                    .arg(Letters[slot])
+                    .arg(HtmlEscape(shown[slot]));
     html += "</table>";
     return {html, QString(Letters[slotOfChoice[item.right - 1] - 1])};
 }

@@ -46,7 +46,8 @@ QString ToLowerCase(const QString& text) {
 QString ToSentenceCase(const QString& text) {
     QString result = ToLowerCase(text);
     // The first letter or digit opens the sentence: a leading quote or bracket is not raised.
-    const auto first = std::find_if(result.begin(), result.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const auto first =
+        std::find_if(result.begin(), result.end(), [](QChar c) { return c.isLetterOrNumber(); });
     if (first != result.end())
         *first = Upper(*first);
     return EndWithPeriod(result);

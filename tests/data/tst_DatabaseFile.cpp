@@ -88,18 +88,17 @@ private slots:
         QTest::addRow("second record cut short")
             << RawFile(2).Record().StoredText(QByteArray(40, 'x')).bytes << DataError::Truncated;
         // 240 bytes: the reviews, the record's last text, claim 20 bytes where 10 are left.
-        QTest::addRow("last text runs past the end")
-            << RawFile(1)
-                   .StoredText({})
-                   .StoredText({})
-                   .StoredText({})
-                   .StoredText({})
-                   .StoredText({})
-                   .Number(1)
-                   .Number(0)
-                   .StoredText(QByteArray(10, 'x'), 20)
-                   .bytes
-            << DataError::Truncated;
+        QTest::addRow("last text runs past the end") << RawFile(1)
+                                                            .StoredText({})
+                                                            .StoredText({})
+                                                            .StoredText({})
+                                                            .StoredText({})
+                                                            .StoredText({})
+                                                            .Number(1)
+                                                            .Number(0)
+                                                            .StoredText(QByteArray(10, 'x'), 20)
+                                                            .bytes
+                                                     << DataError::Truncated;
         QTest::addRow("numbers missing") << RawFile(1)
                                                 .StoredText(QByteArray(20, 'x'))
                                                 .StoredText({})

@@ -287,9 +287,8 @@ private:
         // pasted trimmed.
         for (const int copied : rows) {
             QuizItem item = m_expected[copied];
-            item.QuestionText = ExpectedText(copied).mid(item.QuestionMode == QuizItem::TrueFalse
-                                                             ? QString(TrueFalseListMark).size()
-                                                             : 0);
+            item.QuestionText = ExpectedText(copied).mid(
+                item.QuestionMode == QuizItem::TrueFalse ? QString(TrueFalseListMark).size() : 0);
             if (rows.size() == 1) {
                 item.QuestionText = TrimBlanks(item.QuestionText);
                 item.ReviewsText = TrimBlanks(item.ReviewsText);

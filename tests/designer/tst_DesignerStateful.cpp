@@ -14,8 +14,8 @@
 #include "Helpers.h"
 #include "ItemContentTags.h"
 #include "ItemFields.h"
-#include "QuietPlatform.h"
 #include "QuestionTypeSwitch.h"
+#include "QuietPlatform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,12 +31,26 @@
 
 namespace {
 enum class Step {
-    Select, SelectSeveral, Type, Flip, Orb, Bold, Add, Edit, Confirm, Delete, ShuffleOne, ShuffleAll,
-    CopyPaste, Save, Escape, Count
+    Select,
+    SelectSeveral,
+    Type,
+    Flip,
+    Orb,
+    Bold,
+    Add,
+    Edit,
+    Confirm,
+    Delete,
+    ShuffleOne,
+    ShuffleAll,
+    CopyPaste,
+    Save,
+    Escape,
+    Count
 };
-constexpr const char* StepNames[] = {"select",  "select several", "type",        "flip type",  "orb",
-                                     "bold",    "add",            "edit",        "confirm",    "delete",
-                                     "shuffle selected", "shuffle all", "copy and paste", "save", "escape"};
+constexpr const char* StepNames[] = {
+    "select", "select several",   "type",        "flip type",      "orb",  "bold",  "add", "edit", "confirm",
+    "delete", "shuffle selected", "shuffle all", "copy and paste", "save", "escape"};
 constexpr int StepKinds = int(Step::Count);
 constexpr int QuickSteps = 3000;
 constexpr quint32 QuickSeed = 20261213;
@@ -64,14 +78,13 @@ QString Describe(const EditFields& f) {
     do {                                                                                                     \
         if (!(condition))                                                                                    \
             return Fail(what);                                                                               \
-} while (false)
+    } while (false)
 #define QCOMPARE_FIELDS(actual, expected, what)                                                              \
     do {                                                                                                     \
         if ((actual) != (expected))                                                                          \
             return Fail(QString("%1 changed the fields\n  now: %2\n  was: %3")                               \
                             .arg(what, Describe(actual), Describe(expected)));                               \
-} while (false)
-
+    } while (false)
 
 class StatefulRun {
 public:
@@ -168,8 +181,16 @@ private:
         return Step::Select;
     }
     QString SomeText(int field) {
-        static const QStringList answers = {"a", "b", " c ", "", " ", "<static>All of <ans=1>, <ans=2> and <ans=3>",
-                                            "<static>None", "<static>", "<static>Both <ans=5>", "Paris"};
+        static const QStringList answers = {"a",
+                                            "b",
+                                            " c ",
+                                            "",
+                                            " ",
+                                            "<static>All of <ans=1>, <ans=2> and <ans=3>",
+                                            "<static>None",
+                                            "<static>",
+                                            "<static>Both <ans=5>",
+                                            "Paris"};
         if (field == 0) {
             // Now and then an entry's own text again, which Add to List refuses.
             if (!m_items.isEmpty() && Chance(10))
@@ -180,7 +201,8 @@ private:
                               : QString("Typed question %1").arg(m_random() % 100000);
         }
         if (field == 5)
-            return Chance(50) ? QString() : QString("<header>Why</header>Because %1.<hr>Page two").arg(Pick(99));
+            return Chance(50) ? QString()
+                              : QString("<header>Why</header>Because %1.<hr>Page two").arg(Pick(99));
         return Chance(60) ? answers[Pick(int(answers.size()))] : QString("choice %1").arg(Pick(999));
     }
     MsgResult Respond(const MessageRequest& request) {
@@ -189,9 +211,9 @@ private:
             return MsgResult::OK;
         ++m_prompts;
         const int draw = Pick(10);
-        const MsgResult answer = draw < 5 ? MsgResult::Yes
+        const MsgResult answer = draw < 5                                             ? MsgResult::Yes
                                  : (draw < 9 || request.buttons == MsgButtons::YesNo) ? MsgResult::No
-                                                                                       : MsgResult::Cancel;
+                                                                                      : MsgResult::Cancel;
         m_answers.append(answer);
         return answer;
     }
@@ -216,7 +238,8 @@ private:
         m_before = ReadShown();
         m_itemsBefore = m_items;
         m_lastStep = step;
-        m_recent.append(QString("%1 in %2 mode").arg(StepNames[int(step)]).arg(m_before.editMode ? "edit" : "view"));
+        m_recent.append(
+            QString("%1 in %2 mode").arg(StepNames[int(step)]).arg(m_before.editMode ? "edit" : "view"));
         if (m_recent.size() > 6)
             m_recent.removeFirst();
         switch (step) {
@@ -364,8 +387,8 @@ private:
         if (listed.size() == m_itemsBefore.size() + 1) {
             const QuizItem added = BuildItem(m_before.fields, BuildKind::AddToList);
             CHECK(listed.mid(0, m_itemsBefore.size()) == m_itemsBefore, "Add to List changed other items");
-            CHECK(listed.last() == added, "Add to List stored something else than typed: " +
-                                              Describe(m_before.fields));
+            CHECK(listed.last() == added,
+                  "Add to List stored something else than typed: " + Describe(m_before.fields));
             m_items = listed;
             return;
         }
@@ -412,7 +435,8 @@ private:
               "Confirm changed items outside an edit");
         QList<QuizItem> expected = m_itemsBefore;
         expected[m_editedRow] = BuildItem(m_before.fields, BuildKind::ConfirmChanges);
-        CHECK(listed == expected, QString("Confirm did not write exactly the edited item (row %1)").arg(m_editedRow));
+        CHECK(listed == expected,
+              QString("Confirm did not write exactly the edited item (row %1)").arg(m_editedRow));
         m_items = listed;
     }
 
@@ -514,11 +538,16 @@ private:
             return; // an emptied database is deleted when saved, after its question
         QVERIFY(LoadDatabase(saved, m_f.fakes.messages));
         if (saved.Items != Database().Items) {
-            QString diff = QString("%1 items in the file, %2 in memory;").arg(saved.ItemCount()).arg(Database().ItemCount());
+            QString diff = QString("%1 items in the file, %2 in memory;")
+                               .arg(saved.ItemCount())
+                               .arg(Database().ItemCount());
             for (int n = 1; n <= std::min(saved.ItemCount(), Database().ItemCount()); ++n)
                 if (saved.Item(n) != Database().Item(n))
-                    diff += QString(" item %1: [%2] [%3]").arg(n).arg(saved.Item(n).QuestionText, Database().Item(n).QuestionText);
-            return Fail("the file does not hold the items in memory: " + diff + " messages: " + m_asked.join(" / "));
+                    diff += QString(" item %1: [%2] [%3]")
+                                .arg(n)
+                                .arg(saved.Item(n).QuestionText, Database().Item(n).QuestionText);
+            return Fail("the file does not hold the items in memory: " + diff +
+                        " messages: " + m_asked.join(" / "));
         }
         CheckFieldsKeptUnlessLeft();
     }
@@ -531,7 +560,7 @@ private:
             return;
         }
         CHECK(!held || AnsweredYes(m_before.kind == EditKind::Adding ? "Cancel adding new question?"
-                                                                      : "Cancel editting?"),
+                                                                     : "Cancel editting?"),
               "Esc closed the Designer over an edit holding work");
         // Back in from the Main Menu: the list shows the program's database again.
         m_f.designer.Load(DesignerEntry::EditDatabase);
@@ -543,7 +572,8 @@ private:
     void CheckFieldsKeptUnlessLeft() {
         const Shown after = ReadShown();
         if (m_before.editMode && after.editMode)
-            QCOMPARE_FIELDS(after.fields, m_before.fields, QString("an edit across %1").arg(StepNames[int(m_lastStep)]));
+            QCOMPARE_FIELDS(after.fields, m_before.fields,
+                            QString("an edit across %1").arg(StepNames[int(m_lastStep)]));
     }
 
     // ---- what must always hold ----
@@ -555,10 +585,12 @@ private:
         QSet<int> opened;
         for (int row = 0; row < list.Count(); ++row) {
             const ListEntry& entry = list.Entry(row);
-            CHECK(entry.itemIndex >= 1 && entry.itemIndex <= Database().ItemCount() && !opened.contains(entry.itemIndex),
+            CHECK(entry.itemIndex >= 1 && entry.itemIndex <= Database().ItemCount() &&
+                      !opened.contains(entry.itemIndex),
                   QString("entry %1 does not open an item of its own").arg(row));
             opened.insert(entry.itemIndex);
-            CHECK(List().item(row)->text() == ListEntryText(m_items[row]), QString("entry %1 shows another text").arg(row));
+            CHECK(List().item(row)->text() == ListEntryText(m_items[row]),
+                  QString("entry %1 shows another text").arg(row));
         }
         const Shown shown = ReadShown();
         if (shown.editMode && shown.kind == EditKind::Editing) {
@@ -616,8 +648,9 @@ private slots:
         DesignerFixture f;
         f.fakes.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
         f.fakes.random.sequence = {0.13, 0.71, 0.42, 0.96, 0.05, 0.58, 0.33, 0.87};
-        const int steps = qEnvironmentVariableIsSet("DESIGNER_STEPS") ? qEnvironmentVariableIntValue("DESIGNER_STEPS")
-                                                                      : QuickSteps;
+        const int steps = qEnvironmentVariableIsSet("DESIGNER_STEPS")
+                              ? qEnvironmentVariableIntValue("DESIGNER_STEPS")
+                              : QuickSteps;
         StatefulRun run(f, seed);
         run.Go(steps);
         f.fakes.program.flags().Quitting = true;

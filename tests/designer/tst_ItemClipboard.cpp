@@ -55,8 +55,7 @@ private slots:
         QFETCH(int, copied);
         QFETCH(bool, trimmed);
         Fixture f(FiveItems());
-        const std::optional<QString> text =
-            CopyItems(f.list, f.database, 0, Rows(copied));
+        const std::optional<QString> text = CopyItems(f.list, f.database, 0, Rows(copied));
         QVERIFY(text);
         QCOMPARE(text->count(ClipboardFieldSeparator), 7 * copied - 1);
 

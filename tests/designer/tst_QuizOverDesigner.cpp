@@ -29,15 +29,14 @@ namespace {
 constexpr int QuickSteps = 4000;
 constexpr quint32 QuickSeed = 7312026;
 
-
 void WriteDatabase(const QString& programFolder) {
     const QString folder = QDir(programFolder).filePath("MCV Files");
     QDir().mkpath(folder);
     QuizDatabase database;
     database.Path = QDir(folder).filePath("run.mcv");
     for (int n = 1; n <= 8; ++n)
-        database.Items.append(MakeItem(QString("Question %1").arg(n), {"a", "b", "c", "d"}, qint16(1 + n % 4), {},
-                                       n == 5 ? QuizItem::TrueFalse : QuizItem::MultipleChoice));
+        database.Items.append(MakeItem(QString("Question %1").arg(n), {"a", "b", "c", "d"}, qint16(1 + n % 4),
+                                       {}, n == 5 ? QuizItem::TrueFalse : QuizItem::MultipleChoice));
     database.Items[4].QuestionText = "[ans] is right";
     if (!WriteDatabaseFile(database).Ok())
         qFatal("could not write the database");
@@ -202,7 +201,8 @@ private:
         m_shown[question] = item;
         for (auto other = m_shown.cbegin(); other != m_shown.cend(); ++other)
             if (other.key() != question && other.value() == item)
-                return Fail(QString("item %1 came at questions %2 and %3").arg(item).arg(other.key()).arg(question));
+                return Fail(
+                    QString("item %1 came at questions %2 and %3").arg(item).arg(other.key()).arg(question));
     }
 
     void Fail(const QString& what) { QFAIL(qPrintable(QString("step %1: %2").arg(m_step).arg(what))); }

@@ -135,8 +135,7 @@ private slots:
         QTest::addColumn<bool>("nextEnabled");
         QTest::addColumn<QString>("messageStart");
         QTest::addRow("1") << 1 << "Beginner's Tutorial" << TutorialWait::None << true << "This step-by-step";
-        QTest::addRow("2") << 2 << "Step 1 of 10" << TutorialWait::EditModeEntered << false
-                           << "To start out";
+        QTest::addRow("2") << 2 << "Step 1 of 10" << TutorialWait::EditModeEntered << false << "To start out";
         QTest::addRow("3 keeps the title")
             << 3 << "Step 1 of 10" << TutorialWait::None << true << "OK. Now we";
         QTest::addRow("6") << 6 << "Step 2 of 10" << TutorialWait::QuestionFocused << false
@@ -147,8 +146,7 @@ private slots:
         QTest::addRow("12") << 12 << "Step 7 of 10" << TutorialWait::ListHasEntry << false << "Now, press";
         QTest::addRow("14") << 14 << "Step 7 of 10" << TutorialWait::Pause << true << "If you wish";
         QTest::addRow("16") << 16 << "Step 8 of 10" << TutorialWait::Pause << true << "As you can see";
-        QTest::addRow("18") << 18 << "Step 9 of 10" << TutorialWait::EditModeEntered << false
-                            << "OK, moving";
+        QTest::addRow("18") << 18 << "Step 9 of 10" << TutorialWait::EditModeEntered << false << "OK, moving";
         QTest::addRow("19") << 19 << "Step 9 of 10" << TutorialWait::BoldOrSkip << false << "Now, let's make";
         QTest::addRow("22") << 22 << "Final Step" << TutorialWait::None << true << "For these specific";
         QTest::addRow("24") << 24 << "Final Step" << TutorialWait::ShuffleClicked << true << "Try clicking";

@@ -352,10 +352,12 @@ private slots:
         const QString empty = "One or more answer field is empty. You need to get all four of them filled.";
         QTest::addRow("Add to List, True/False, empty choice") << true << true << " " << empty;
         QTest::addRow("Add to List, bad numbering tag")
-            << true << false << "<static>Both <ans=7>" << "Wrong numbering tag.\r\nValid numbers are 1 to 4 only.";
+            << true << false << "<static>Both <ans=7>"
+            << "Wrong numbering tag.\r\nValid numbers are 1 to 4 only.";
         QTest::addRow("Confirm, edited D then an empty choice") << false << true << "edited D" << empty;
         QTest::addRow("Confirm, bad numbering tag")
-            << false << false << "<static>All but <ans=9>" << "Wrong numbering tag.\r\nValid numbers are 1 to 4 only.";
+            << false << false << "<static>All but <ans=9>"
+            << "Wrong numbering tag.\r\nValid numbers are 1 to 4 only.";
     }
     // A refused Add to List or Confirm Changes keeps every field, the type switch and the orb as
     // the author left them, and the next successful command stores exactly those.
@@ -394,7 +396,8 @@ private slots:
     // static D keeps its tags), a new item keeps the fields typed.
     void shuffleAllKeepsTheFieldsOfAnEdit() {
         const QString staticD = "<static>All of <ans=1>, <ans=2> and <ans=3>";
-        f->OpenOn({MakeItem("Which?", {"x", "y", "z", staticD}, 4), MakeItem("Other?", {"p", "q", "r", "s"}, 1)});
+        f->OpenOn(
+            {MakeItem("Which?", {"x", "y", "z", staticD}, 4), MakeItem("Other?", {"p", "q", "r", "s"}, 1)});
         f->fakes.random.sequence = {0.9, 0.1, 0.5, 0.3};
         Click("cmdEdit");
         Answer({MsgResult::Yes});
@@ -448,18 +451,16 @@ private slots:
         QTest::addColumn<bool>("closes");
         const QString save =
             "You haven't saved the changes made to the current database. \r\nSave it now before exitting?";
-        QTest::addRow("unsaved, Esc on the question") << true << "" << QList<MsgResult>{MsgResult::Cancel}
-                                                      << QStringList{save} << false;
-        QTest::addRow("unsaved, No discards") << true << "" << QList<MsgResult>{MsgResult::No}
-                                              << QStringList{save} << true;
-        QTest::addRow("a half-typed new item kept")
-            << false << "add" << QList<MsgResult>{MsgResult::No} << QStringList{"Cancel adding new question?"}
-            << false;
-        QTest::addRow("a half-typed new item dropped")
-            << false << "add" << QList<MsgResult>{MsgResult::Yes} << QStringList{"Cancel adding new question?"}
-            << true;
-        QTest::addRow("an edit kept") << true << "edit" << QList<MsgResult>{MsgResult::No}
-                                      << QStringList{"Cancel editting?"} << false;
+        QTest::addRow("unsaved, Esc on the question")
+            << true << "" << QList<MsgResult>{MsgResult::Cancel} << QStringList{save} << false;
+        QTest::addRow("unsaved, No discards")
+            << true << "" << QList<MsgResult>{MsgResult::No} << QStringList{save} << true;
+        QTest::addRow("a half-typed new item kept") << false << "add" << QList<MsgResult>{MsgResult::No}
+                                                    << QStringList{"Cancel adding new question?"} << false;
+        QTest::addRow("a half-typed new item dropped") << false << "add" << QList<MsgResult>{MsgResult::Yes}
+                                                       << QStringList{"Cancel adding new question?"} << true;
+        QTest::addRow("an edit kept")
+            << true << "edit" << QList<MsgResult>{MsgResult::No} << QStringList{"Cancel editting?"} << false;
         QTest::addRow("an edit dropped, then Cancel")
             << true << "edit" << QList<MsgResult>{MsgResult::Yes, MsgResult::Cancel}
             << QStringList{"Cancel editting?", save} << false;
@@ -490,9 +491,8 @@ private slots:
             Messages().answers.enqueue(answer);
         QTest::keyClick(&f->designer, Qt::Key_Escape);
         QCOMPARE(Messages().texts(), questions);
-        QCOMPARE(Messages().shown.last().buttons, questions.last().startsWith("You haven't")
-                                                      ? MsgButtons::YesNoCancel
-                                                      : MsgButtons::YesNo);
+        QCOMPARE(Messages().shown.last().buttons,
+                 questions.last().startsWith("You haven't") ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
         QCOMPARE(f->designer.isVisible(), !closes);
         if (!closes)
             QCOMPARE(FieldsShown(), typed);
@@ -514,9 +514,10 @@ private slots:
         saved.Path = f->DatabasePath("sample.mcv");
         QVERIFY(LoadDatabase(saved, Messages()));
         QCOMPARE(saved.ItemCount(), 4);
-        QCOMPARE(Messages().texts().first(),
-                 "You haven't saved the changes made to the current database. \r\nSave it now before starting "
-                 "the tutorial?");
+        QCOMPARE(
+            Messages().texts().first(),
+            "You haven't saved the changes made to the current database. \r\nSave it now before starting "
+            "the tutorial?");
     }
 
     // After the tutorial, quit or finished, every label and menu item it switched off is back.
@@ -549,7 +550,10 @@ private slots:
                 const QString name = widget->objectName();
                 if (name.isEmpty() || name.startsWith("qt_"))
                     continue;
-                QString line = QString("%1 enabled=%2 hidden=%3").arg(name).arg(widget->isEnabled()).arg(widget->isHidden());
+                QString line = QString("%1 enabled=%2 hidden=%3")
+                                   .arg(name)
+                                   .arg(widget->isEnabled())
+                                   .arg(widget->isHidden());
                 if (auto* button = qobject_cast<QPushButton*>(widget))
                     line += " " + button->text();
                 if (auto* field = qobject_cast<QLineEdit*>(widget))
@@ -560,7 +564,10 @@ private slots:
             }
             for (QAction* action : f->designer.findChildren<QAction*>())
                 if (!action->objectName().isEmpty())
-                    lines.append(QString("%1 enabled=%2 %3").arg(action->objectName()).arg(action->isEnabled()).arg(action->text()));
+                    lines.append(QString("%1 enabled=%2 %3")
+                                     .arg(action->objectName())
+                                     .arg(action->isEnabled())
+                                     .arg(action->text()));
             lines.sort();
             return lines;
         };
@@ -604,7 +611,8 @@ private slots:
         Click("cmdEdit");
         QLineEdit* answerD = Child<QLineEdit>("txtAns4");
         Type("txtAns4", "<static><ans=8>");
-        for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::MenuBarFocusReason, Qt::ActiveWindowFocusReason}) {
+        for (Qt::FocusReason reason :
+             {Qt::PopupFocusReason, Qt::MenuBarFocusReason, Qt::ActiveWindowFocusReason}) {
             QFocusEvent out(QEvent::FocusOut, reason);
             QApplication::sendEvent(answerD, &out);
         }
@@ -842,7 +850,8 @@ private slots:
                 QTest::mouseClick(Child<QWidget>("lblWSkip"), Qt::LeftButton);
                 break;
             case TutorialWait::ShuffleClicked: {
-                const bool confirm = Button("cmdConfirmChanges")->isEnabled(), cancel = Button("cmdEdit")->isEnabled();
+                const bool confirm = Button("cmdConfirmChanges")->isEnabled(),
+                           cancel = Button("cmdEdit")->isEnabled();
                 Click("cmdToobarButtons1");
                 QCOMPARE(Button("cmdConfirmChanges")->isEnabled(), confirm);
                 QCOMPARE(Button("cmdEdit")->isEnabled(), cancel);

@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 // The choices as printed, item by item, and the key's entries, from the quiz's HTML.
@@ -38,12 +38,13 @@ QuizDatabase GeneratedQuiz(int items) {
     QuizDatabase database;
     database.Items.clear(); // a new database holds one empty item
     for (int n = 1; n <= items; ++n)
-        database.Items.append(MakeItem(QString("Definition number %1, long enough to fill a line or two of the "
-                                               "printed page when the page is narrow.")
-                                           .arg(n),
-                                       {QString("right %1").arg(n), QString("wrong %1a").arg(n),
-                                        QString("wrong %1b").arg(n), QString("wrong %1c").arg(n)},
-                                       1));
+        database.Items.append(
+            MakeItem(QString("Definition number %1, long enough to fill a line or two of the "
+                             "printed page when the page is narrow.")
+                         .arg(n),
+                     {QString("right %1").arg(n), QString("wrong %1a").arg(n), QString("wrong %1b").arg(n),
+                      QString("wrong %1c").arg(n)},
+                     1));
     return database;
 }
 } // namespace
@@ -105,7 +106,8 @@ private slots:
                 letters.insert(printed.key[i]);
                 orders.insert(printed.items[i].join('|'));
             }
-            QVERIFY2(letters.size() > 1, qPrintable(QString("seed %1: every answer is %2").arg(seed).arg(*letters.begin())));
+            QVERIFY2(letters.size() > 1,
+                     qPrintable(QString("seed %1: every answer is %2").arg(seed).arg(*letters.begin())));
         }
         QVERIFY(orders.size() > 12);
     }
@@ -170,7 +172,8 @@ private slots:
                 const int linePage = int((blockTop + block.layout()->lineAt(i).y()) / page.height());
                 if (itemPage < 0)
                     itemPage = linePage;
-                QVERIFY2(linePage == itemPage, qPrintable(QString("item %1 crosses a page at \"%2\"").arg(item).arg(block.text())));
+                QVERIFY2(linePage == itemPage,
+                         qPrintable(QString("item %1 crosses a page at \"%2\"").arg(item).arg(block.text())));
             }
         }
         QCOMPARE(item, 30);

@@ -44,7 +44,9 @@ public:
     RecordedPainterSurface(QImage& image, const QFont& font) : m_surface(image, font, White, QPalette()) {}
     int ClientWidth() const override { return m_surface.ClientWidth(); }
     void Clear() override { m_surface.Clear(); }
-    int TextWidth(QStringView text, const TextStyle& style) override { return m_surface.TextWidth(text, style); }
+    int TextWidth(QStringView text, const TextStyle& style) override {
+        return m_surface.TextWidth(text, style);
+    }
     int LineHeight(const TextStyle& style) override { return m_surface.LineHeight(style); }
     void DrawText(QPoint topLeft, QStringView text, const TextStyle& style) override {
         runs.append({topLeft, text.toString(), style});

@@ -51,10 +51,12 @@ inline QWidget* FocusIn(QWidget& window) {
 inline void RandomUserAction(QWidget& window, QRandomGenerator& random) {
     QList<QWidget*> controls;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        const bool input = (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QPushButton*>(control)) ||
-                           qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-                           qobject_cast<QComboBox*>(control);
-        if (input && !control->objectName().isEmpty() && control->isEnabled() && control->isVisibleTo(&window))
+        const bool input =
+            (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QPushButton*>(control)) ||
+            qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+            qobject_cast<QComboBox*>(control);
+        if (input && !control->objectName().isEmpty() && control->isEnabled() &&
+            control->isVisibleTo(&window))
             controls.append(control);
     }
     if (controls.isEmpty())

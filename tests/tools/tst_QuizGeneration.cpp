@@ -112,11 +112,12 @@ private slots:
     void fourPairs() {
         ScriptedRandom random;
         random.sequence = {0.0, 0.9, 0.5};
-        const GeneratedQuiz quiz =
-            GenerateQuiz("Cat\tA small pet\r\nDog\tA loyal pet\r\ncow\tgives milk\r\nHen\tlays eggs", Defaults, random);
+        const GeneratedQuiz quiz = GenerateQuiz(
+            "Cat\tA small pet\r\nDog\tA loyal pet\r\ncow\tgives milk\r\nHen\tlays eggs", Defaults, random);
         QCOMPARE(random.reseeds, 1);
         QCOMPARE(quiz.items.size(), 4);
-        QCOMPARE(Column(quiz.items, 0), (QStringList{"A small pet", "A loyal pet", "Gives milk", "Lays eggs"}));
+        QCOMPARE(Column(quiz.items, 0),
+                 (QStringList{"A small pet", "A loyal pet", "Gives milk", "Lays eggs"}));
         QCOMPARE(Column(quiz.items, 1), (QStringList{"Cat", "Dog", "Cow", "Hen"}));
         // Each draw picks among the words not yet in the item: 0 the first of three, 0.9 the last
         // of two (a half and more rounds up), 0.5 the one left (0.5 of nothing rounds to 0).
@@ -169,7 +170,9 @@ private slots:
                     QVERIFY2(choice.isEmpty() || words.contains(choice.toLower()), qPrintable(choice));
                 }
                 QVERIFY2(shown.size() == 4, qPrintable(source));
-                QCOMPARE(item.Choice(1), CapitaliseFirst(SplitEntries(source, "\r\n")[entry.itemIndex - 1].section('\t', 0, 0)));
+                QCOMPARE(
+                    item.Choice(1),
+                    CapitaliseFirst(SplitEntries(source, "\r\n")[entry.itemIndex - 1].section('\t', 0, 0)));
             }
         }
     }
@@ -225,7 +228,8 @@ private slots:
     void picksFromAnyEntry() {
         ScriptedRandom random;
         random.sequence = {0.99};
-        const GeneratedQuiz quiz = GenerateQuiz("cat\tpet\r\n just words \r\ncow\tmilk\r\nhen\teggs", Defaults, random);
+        const GeneratedQuiz quiz =
+            GenerateQuiz("cat\tpet\r\n just words \r\ncow\tmilk\r\nhen\teggs", Defaults, random);
         QCOMPARE(quiz.items[0].Choices, (std::array<QString, 4>{"Cat", "Hen", "Cow", "Just words"}));
         QCOMPARE(quiz.items[1], QuizItem{});
     }

@@ -5,8 +5,8 @@
 #include "FakeToolsDesigner.h"
 #include "Fakes.h"
 #include "FindControl.h"
-#include "QuizGeneration.h"
 #include "Program.h"
+#include "QuizGeneration.h"
 #include "TProgressBar.h"
 #include "UserSession.h"
 #include "frmGenerator.h"
@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(database.Item(2), MakeItem("A loyal pet", {"Dog", "Cat", "Hen", "Cow"}, 1));
         QCOMPARE(database.Item(4), MakeItem("Lays eggs", {"Hen", "Cat", "Cow", "Dog"}, 1));
         QCOMPARE(fixture.designer.entries,
-                 (QList<ToolsListEntry>{{"A small pet", 1}, {"A loyal pet", 2}, {"Gives milk", 3}, {"Lays eggs", 4}}));
+                 (QList<ToolsListEntry>{
+                     {"A small pet", 1}, {"A loyal pet", 2}, {"Gives milk", 3}, {"Lays eggs", 4}}));
         QCOMPARE(fixture.designer.countLabel, QString("Question &List (4):"));
         QCOMPARE(fixture.designer.currentRow, 0);
         QCOMPARE(progress, QStringList(12, "Please wait"));
@@ -194,7 +195,8 @@ private slots:
                                  << "txtSource";
         // "cat" and "CAT" are one word to a student, and a blank word is none.
         QTest::addRow("too few different words")
-            << "cat\tpet\ndog\tpet\nCAT\tanimal\n\tnothing\ndog\tagain" << ""
+            << "cat\tpet\ndog\tpet\nCAT\tanimal\n\tnothing\ndog\tagain"
+            << ""
             << "The text holds only 2 different word(s), but every question needs its answer and three other "
                "different words as choices. Add more words and definitions (at least 4 different words), or "
                "check the delimiters you chose."
