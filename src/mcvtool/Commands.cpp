@@ -45,8 +45,9 @@ int InfoCommand(const QString& path) {
     const auto fields = header.FieldsInFileOrder();
     for (size_t i = 0; i < fields.size(); ++i) {
         const TextLocation where{0, TextField(i)};
-        const QString value = where.field == TextField::Password ? (header.HasPassword() ? "(set)" : "(none)")
-                                                                 : fields[i]->Trimmed();
+        // The answer opens the password through recovery, so it is as secret as the password.
+        const bool secret = where.field == TextField::Password || where.field == TextField::SecurityAnswer;
+        const QString value = secret ? (fields[i]->Trimmed().isEmpty() ? "(none)" : "(set)") : fields[i]->Trimmed();
         Out() << DescribeText(where) << ": " << value << '\n';
     }
     Out().flush();

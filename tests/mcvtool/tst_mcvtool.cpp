@@ -99,19 +99,21 @@ private slots:
         QCOMPARE(read.header.Author.Raw(), QString(30, ' '));
     }
 
-    void infoShowsHeaderAndHidesPassword_data() {
-        QTest::addColumn<QString>("password");
+    void infoShowsHeaderAndHidesSecrets_data() {
+        QTest::addColumn<QString>("secret");
         QTest::addColumn<QString>("shown");
         QTest::newRow("set") << "s€cret"
-                             << "Password: (set)";
+                             << "(set)";
         QTest::newRow("blank") << "   "
-                               << "Password: (none)";
+                               << "(none)";
     }
-    void infoShowsHeaderAndHidesPassword() {
-        QFETCH(QString, password);
+    // The password and the security answer (which recovers the password) never show in the clear.
+    void infoShowsHeaderAndHidesSecrets() {
+        QFETCH(QString, secret);
         QFETCH(QString, shown);
         QJsonObject json = Sample();
-        json["password"] = password;
+        json["password"] = secret;
+        json["securityAnswer"] = secret;
         json["title"] = "  Café quiz";
         WriteFile("in.json", QJsonDocument(json).toJson());
         QCOMPARE(Tool({"make", Path("in.json"), Path("out.mcv")}).exitCode, 0);
@@ -119,8 +121,9 @@ private slots:
         const Run info = Tool({"info", Path("out.mcv")});
         QCOMPARE(info.exitCode, 0);
         const QStringList lines = QString::fromUtf8(info.out).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines, QStringList({"Items: 3", "Title: Café quiz", shown, "Security question: First pet?",
-                                     "Security answer: Rex", "Author: Zoë", "Created: 2024-05-01"}));
+        QCOMPARE(lines, QStringList({"Items: 3", "Title: Café quiz", "Password: " + shown,
+                                     "Security question: First pet?", "Security answer: " + shown, "Author: Zoë",
+                                     "Created: 2024-05-01"}));
     }
 
     void makeRefusesBadJson_data() {
