@@ -27,16 +27,19 @@ bool TellSaveResult(const SaveResult& result, Messages& messages) {
 
 } // namespace
 
-QString LoadFailedMessage(int errorNumber) {
-    return QString("An error occured while loading the database. Please report this to the author.\n"
-                   "Error Description: %1 (ELDB)")
-        .arg(errorNumber);
+QString LoadFailedMessage(int errorNumber, const QString& systemMessage) {
+    QString text = QString("An error occured while loading the database. Please report this to the author.\n"
+                           "Error Description: %1 (ELDB)")
+                       .arg(errorNumber);
+    if (!systemMessage.isEmpty())
+        text += '\n' + systemMessage;
+    return text;
 }
 
 bool LoadDatabase(QuizDatabase& database, Messages& messages) {
     LoadResult result = ReadDatabaseFile(database.Path);
     if (result.error != DataError::None) {
-        messages.ShowMessage(LoadFailedMessage(ErrorNumber(result.error)), MsgIcon::Critical, MsgButtons::OK,
+        messages.ShowMessage(LoadFailedMessage(ErrorNumber(result.error), result.systemMessage), MsgIcon::Critical, MsgButtons::OK,
                              "Error");
         return false;
     }

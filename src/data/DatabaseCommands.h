@@ -23,8 +23,9 @@ std::optional<qint32> ReadDatabaseHeader(const QString& path, QuizHeader& header
 // Writes the database's header into its file, keeping the stored count and records.
 bool RewriteDatabaseHeader(const QuizDatabase& database, Messages& messages);
 
-// The message texts, shared with anyone who reports the same failures.
-QString LoadFailedMessage(int errorNumber);
+// The message texts, shared with anyone who reports the same failures. The system's reason,
+// when there is one, follows on its own line, as after a failed save.
+QString LoadFailedMessage(int errorNumber, const QString& systemMessage = {});
 inline constexpr char CorruptedMessage[] = "The database is corrupted and not readable.";
 inline constexpr char CorruptedTitle[] = "Error Reading";
 inline constexpr char SaveFailedMessage[] = "An error occured while saving the database.";

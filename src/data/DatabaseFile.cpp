@@ -1,10 +1,10 @@
 #include "DatabaseFile.h"
 
 #include "Cp1252.h"
+#include "RegularFile.h"
 #include "ScrambleCodec.h"
 #include "WholeFile.h"
 
-#include <QFile>
 #include <QStringEncoder>
 #include <QtEndian>
 #include <array>
@@ -45,13 +45,6 @@ QList<TextLocation> DecodeHeader(QByteArrayView bytes, QuizHeader& header) {
         }
     }
     return unreadable;
-}
-
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
 }
 
 // Where one stored text sits in the buffer of unscrambled text bytes; length -1 when it did
@@ -223,10 +216,12 @@ QString DescribeText(TextLocation where) {
 }
 
 LoadResult ReadDatabaseFile(const QString& path) {
-    const std::optional<QByteArray> file = ReadWholeFile(path);
+    QString reason;
+    const std::optional<QByteArray> file = ReadRegularFile(path, MaximumDatabaseFileSize, &reason);
     if (!file) {
         LoadResult result;
         result.error = DataError::OpenFailed;
+        result.systemMessage = reason;
         return result;
     }
     LoadResult result = DecodeDatabase(*file);
@@ -286,13 +281,15 @@ LoadResult DecodeDatabase(QByteArrayView file) {
 }
 
 HeaderResult ReadDatabaseHeaderFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const std::optional<QByteArray> start = ReadRegularFileStart(path, RecordsOffset, &reason);
+    if (!start) {
         HeaderResult result;
         result.error = DataError::OpenFailed;
+        result.systemMessage = reason;
         return result;
     }
-    return DecodeDatabaseHeader(file.read(RecordsOffset));
+    return DecodeDatabaseHeader(*start);
 }
 
 HeaderResult DecodeDatabaseHeader(QByteArrayView bytes) {
@@ -333,9 +330,10 @@ EncodedDatabase EncodeDatabase(const QuizDatabase& database) {
 }
 
 SaveResult WriteHeaderInPlace(const QString& path, const QuizHeader& header) {
-    std::optional<QByteArray> bytes = ReadWholeFile(path);
+    QString reason;
+    std::optional<QByteArray> bytes = ReadRegularFile(path, MaximumDatabaseFileSize, &reason);
     if (!bytes)
-        return {DataError::OpenFailed, {}, {}};
+        return {DataError::OpenFailed, {}, reason};
     if (bytes->size() < RecordsOffset)
         return {DataError::TooShort, {}, {}};
     TextWriter writer(bytes->data());

@@ -44,6 +44,9 @@ inline constexpr int RecordsOffset = 4 + QuizHeader::StoredSize;
 // Six empty texts and two numbers: no record is shorter.
 inline constexpr int MinimumRecordSize = 6 * 2 + 2 * 2;
 inline constexpr int MaximumTextBytes = 65535;
+// The count allows far more records than anyone writes; a larger file is refused rather than
+// read, so a huge or endless file cannot exhaust memory.
+inline constexpr qint64 MaximumDatabaseFileSize = qint64(256) << 20;
 
 struct LoadResult {
     DataError error = DataError::None;
@@ -52,9 +55,11 @@ struct LoadResult {
     // The header fields come first (title, author, password, security question and answer,
     // created), then each item's question, reviews and choices 1 to 4.
     QList<TextLocation> unreadable;
+    QString systemMessage; // why the file could not be read, with OpenFailed
 };
 
-// Reads and checks the whole file. A damaged file is refused before anything is allocated
+// Reads and checks the whole file. Only a regular file of at most MaximumDatabaseFileSize
+// bytes is read; anything else is OpenFailed. A damaged file is refused before anything is allocated
 // for its items, and nothing is read past its end.
 LoadResult ReadDatabaseFile(const QString& path);
 
@@ -63,6 +68,7 @@ struct HeaderResult {
     qint32 itemCount = 0;
     QuizHeader header;
     QList<TextLocation> unreadable; // header fields that read "Error"
+    QString systemMessage;          // why the file could not be read, with OpenFailed
 };
 
 // Reads only the count and the header.

@@ -1,9 +1,12 @@
 // Reading and writing database files: exact round trips, the byte layout, damaged files,
 // texts that cannot be stored, and failed saves that must leave the old file alone.
+#include "DatabaseCommands.h"
 #include "DatabaseFile.h"
 #include "DatabaseFixtures.h"
+#include "Fakes.h"
 
 #include <QDir>
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,9 +119,54 @@ private slots:
         QCOMPARE(ReadDatabaseFile(path).error, error);
     }
 
-    void missingFileIsRefused() {
-        QCOMPARE(ReadDatabaseFile(PathOf("nowhere.mcv")).error, DataError::OpenFailed);
-        QCOMPARE(ReadDatabaseHeaderFile(PathOf("nowhere.mcv")).error, DataError::OpenFailed);
+    // Files that are not databases at all must be refused at once, with the reason in the
+    // load message: a FIFO would block the read, /dev/zero would fill memory.
+    void filesThatCannotBeReadAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("headerReadable");
+        QTest::newRow("missing") << "nowhere.mcv" << "No such file or directory" << false;
+        QTest::newRow("fifo") << "fifo.mcv" << "Not a regular file" << false;
+        QTest::newRow("link to /dev/zero") << "zero.mcv" << "Not a regular file" << false;
+        QTest::newRow("folder") << "folder.mcv" << "Not a regular file" << false;
+        QTest::newRow("larger than any database") << "huge.mcv" << "File too large" << true;
+    }
+    void filesThatCannotBeReadAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(bool, headerReadable);
+        const QString path = PathOf(name);
+        if (name == "fifo.mcv")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (name == "zero.mcv")
+            QVERIFY(QFile::link("/dev/zero", path));
+        if (name == "folder.mcv")
+            QVERIFY(QDir(m_dir.path()).mkdir(name));
+        if (name == "huge.mcv") {
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(MaximumDatabaseFileSize + 1));
+        }
+
+        const LoadResult loaded = ReadDatabaseFile(path);
+        QCOMPARE(loaded.error, DataError::OpenFailed);
+        QCOMPARE(loaded.systemMessage, reason);
+        // The header is only the file's first bytes, so a merely huge file still shows one.
+        const HeaderResult header = ReadDatabaseHeaderFile(path);
+        QCOMPARE(header.error == DataError::None, headerReadable);
+        QCOMPARE(header.systemMessage, headerReadable ? QString() : reason);
+        const SaveResult rewrite = WriteHeaderInPlace(path, QuizHeader());
+        QCOMPARE(rewrite.error, DataError::OpenFailed);
+        QCOMPARE(rewrite.systemMessage, reason);
+
+        QuizDatabase database = SampleDatabase({});
+        database.Path = path;
+        const QList<QuizItem> items = database.Items;
+        ScriptedMessages messages;
+        QVERIFY(!LoadDatabase(database, messages));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].text, LoadFailedMessage(1) + '\n' + reason);
+        QCOMPARE(database.Items, items);
     }
 
     void undecodableTextsReadError() {
