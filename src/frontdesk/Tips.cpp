@@ -3,9 +3,8 @@
 #include "Cp1252.h"
 #include "ProgramSettings.h"
 #include "RandomSource.h"
+#include "RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 bool ShowTipsOnDesignerOpen(const SettingsStore& store, bool firstRun) {
@@ -32,15 +31,12 @@ QStringList SplitTipLines(QByteArrayView bytes) {
 }
 
 TipsFile ReadTipsFile(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || KindOfFile(path) == FileKind::Missing)
         return {TipsFileState::Missing, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, MaximumTipsFileSize);
+    if (!bytes)
         return {TipsFileState::Corrupted, {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {TipsFileState::Corrupted, {}};
-    QStringList tips = SplitTipLines(bytes);
+    QStringList tips = SplitTipLines(*bytes);
     if (tips.isEmpty())
         return {TipsFileState::Corrupted, {}};
     return {TipsFileState::Loaded, tips};

@@ -9,6 +9,8 @@ class RandomSource;
 class SettingsStore;
 
 inline constexpr char TipsFileName[] = "TIPOFDAY.TIP";
+// Far more tips than anyone reads; a larger file is not read.
+inline constexpr qint64 MaximumTipsFileSize = qint64(4) << 20;
 // The option in section "General" that the Tip of the Day's check box edits.
 inline constexpr char ShowTipsStartupKey[] = "ShowTipsStartup";
 
@@ -27,8 +29,8 @@ struct TipsFile {
 // may have no ending. A text without any line (no bytes at all) gives nothing.
 QStringList SplitTipLines(QByteArrayView bytes);
 
-// An empty path or no file there is Missing; a file that cannot be read, or holds no line, is
-// Corrupted.
+// An empty path or nothing there is Missing; a file that cannot be read, is not a regular file
+// (a FIFO, a device), is larger than MaximumTipsFileSize or holds no line is Corrupted.
 TipsFile ReadTipsFile(const QString& path);
 
 // Re-seeds the source, then swaps each position with one drawn uniformly from itself to the end.

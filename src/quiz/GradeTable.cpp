@@ -2,8 +2,7 @@
 
 #include "AppPaths.h"
 #include "Cp1252.h"
-
-#include <QFile>
+#include "RegularFile.h"
 
 QStringList BuiltInGradeTable() {
     return {"AA=PERFECT!", "A=VERY GOOD", "B=GOOD", "C=FAIR", "D=POOR", "E=TOO LOW!"};
@@ -29,11 +28,6 @@ QStringList ParseGradeTable(QByteArrayView bytes) {
 }
 
 QStringList ReadGradeTable(const AppPaths& paths) {
-    QFile file(paths.Beside(GradeTableFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return BuiltInGradeTable();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return BuiltInGradeTable();
-    return ParseGradeTable(bytes);
+    const std::optional<QByteArray> bytes = ReadRegularFile(paths.Beside(GradeTableFileName), MaximumGradeTableSize);
+    return bytes ? ParseGradeTable(*bytes) : BuiltInGradeTable();
 }

@@ -9,6 +9,8 @@
 class AppPaths;
 
 inline constexpr char GradeTableFileName[] = "score_marks.dat";
+// Six short lines; anything larger is not a grade table.
+inline constexpr qint64 MaximumGradeTableSize = qint64(4) << 20;
 
 // The six lines used when the file is missing, unreadable or malformed.
 QStringList BuiltInGradeTable();
@@ -21,5 +23,6 @@ bool PassesGradeTablePattern(const QString& text);
 // the built-in table. Always at least six lines.
 QStringList ParseGradeTable(QByteArrayView bytes);
 
-// Reads the program folder's grade table; a missing or unreadable file gives the built-in one.
+// Reads the program folder's grade table; a missing or unreadable file, or one that is not a
+// regular file of at most MaximumGradeTableSize bytes, gives the built-in one.
 QStringList ReadGradeTable(const AppPaths& paths);
