@@ -1,11 +1,15 @@
-// The Designer Page's window over a large database: filling its list, and deleting half of the
-// entries at once, each with the list widget brought up to date.
+// The Designer Page's window over a large database: filling its list, deleting half of the
+// entries at once, and pasting or importing many items, each with the list widget brought up to
+// date.
 #include "DesignerFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,6 +48,54 @@ void WindowDeleteHalfOf10000(benchmark::State& state) {
 }
 // Each run reopens 10,000 items untimed, so a few runs are enough.
 BENCHMARK(WindowDeleteHalfOf10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Paste from Clipboard of many copied items, and Import of a GIFT file of as many questions:
+// each adds the items, lists them and selects every new entry.
+void WindowPaste(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QStringList fields;
+    for (int n = 1; n <= count; ++n)
+        fields << QString("Pasted question %1").arg(n) << "one"
+               << "two"
+               << "three"
+               << "four"
+               << "2"
+               << "Review";
+    const QString clipboardText = fields.join(ClipboardFieldSeparator);
+    DesignerFixture fixture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.OpenOn(LargeItemList(10));
+        QApplication::clipboard()->setText(clipboardText);
+        state.ResumeTiming();
+        fixture.designer.findChild<QAction*>("mnuPaste")->trigger();
+        benchmark::DoNotOptimize(fixture.designer.findChild<QListWidget*>("lstQuestion")->count());
+    }
+}
+BENCHMARK(WindowPaste)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void WindowImportGift(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("many.gift");
+    QString gift;
+    for (int n = 1; n <= count; ++n)
+        gift +=
+            QString("::Q%1:: Imported question %1 {=right ~wrong one ~wrong two ~wrong three}\n\n").arg(n);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(gift.toUtf8()) < 0)
+        state.SkipWithError("could not write the GIFT file");
+    file.close();
+    DesignerFixture fixture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.OpenOn(LargeItemList(10));
+        fixture.fakes.messages.files.enqueue(FileChoice{path, {}});
+        state.ResumeTiming();
+        fixture.designer.findChild<QAction*>("mnuImport")->trigger();
+        benchmark::DoNotOptimize(fixture.designer.findChild<QListWidget*>("lstQuestion")->count());
+    }
+}
+BENCHMARK(WindowImportGift)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -258,9 +258,17 @@ void frmDesign::SelectAddedRows(const QList<int>& rows) {
     QListWidget& list = *m_c.lstQuestion;
     {
         const QSignalBlocker quiet(list);
-        list.clearSelection();
-        for (int row : rows)
-            list.item(row)->setSelected(true);
+        // One range per run of neighbouring rows: selecting entry by entry made a paste or an
+        // import of many items take minutes.
+        QItemSelection added;
+        for (qsizetype at = 0; at < rows.size();) {
+            qsizetype last = at;
+            while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+                ++last;
+            added.select(list.model()->index(rows[at], 0), list.model()->index(rows[last], 0));
+            at = last + 1;
+        }
+        list.selectionModel()->select(added, QItemSelectionModel::ClearAndSelect);
         if (!rows.isEmpty()) {
             list.setCurrentRow(rows.first(), QItemSelectionModel::Current);
             list.scrollToItem(list.item(rows.first()));

@@ -525,6 +525,16 @@ private:
             expected.append(copy);
         }
         CHECK(listed == expected, "Copy and Paste did not add back exactly the copied items");
+        if (!m_before.editMode) {
+            QList<int> selected;
+            for (const QListWidgetItem* item : List().selectedItems())
+                selected.append(List().row(item));
+            std::sort(selected.begin(), selected.end());
+            QList<int> added;
+            for (int row = int(m_itemsBefore.size()); row < listed.size(); ++row)
+                added.append(row);
+            CHECK(selected == added, "a paste did not select exactly the new entries");
+        }
         m_items = listed;
         CheckFieldsKeptUnlessLeft();
     }
