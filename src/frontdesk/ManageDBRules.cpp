@@ -21,8 +21,10 @@ QString StoredHeaderField(const QString& caption) {
 }
 
 bool FileIsForeign(const QuizHeader& selected, const QuizHeader& open) {
-    return selected.Author.Trimmed() != open.Author.Trimmed() &&
-           selected.Password.Trimmed() != open.Password.Trimmed();
+    const QString author = selected.Author.Trimmed();
+    const bool sameAuthor =
+        !author.isEmpty() && author != StoredUnspecified && author == open.Author.Trimmed();
+    return !sameAuthor && selected.Password.Trimmed() != open.Password.Trimmed();
 }
 
 QString NameBoxText(const QString& entry) {
@@ -38,7 +40,7 @@ SaveNameCheck CheckSaveName(const QString& typedName) {
         return SaveNameCheck::Empty;
     const bool control =
         std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    if (control || name.contains('/') || name.contains('\\') || name.contains(".."))
+    if (control || name.startsWith('.') || name.contains('/') || name.contains('\\') || name.contains(".."))
         return SaveNameCheck::NotAFileName;
     return SaveNameCheck::Ok;
 }

@@ -24,6 +24,7 @@ QString StoredHeaderField(const QString& caption);
 
 // A file is foreign when its author differs from the open database's author and its password
 // differs too (both after TrimField): a file by the same author, or with the same password, is not.
+// An author left blank or unspecified ("-") names nobody, so it never makes two files the same author's.
 bool FileIsForeign(const QuizHeader& selected, const QuizHeader& open);
 
 // The name box text for a list entry: trimmed, without a final ".mcv" (any case).
@@ -31,7 +32,8 @@ QString NameBoxText(const QString& entry);
 
 enum class SaveNameCheck { Empty, NotAFileName, Ok };
 // A typed Save As name must be a plain file name, so that a save only ever writes inside the
-// database folder: no "/", "\", "..", or control character.
+// database folder: no "/", "\", "..", or control character. Nor a leading ".", which makes a hidden
+// file that no list would ever show.
 SaveNameCheck CheckSaveName(const QString& typedName);
 
 // The Created text of a header saved now: "mmmm dd, yyyy - hh:mm AM/PM" in English.

@@ -67,10 +67,11 @@ void frmMainMenu::EnterDesigner() {
 }
 
 void frmMainMenu::CreateNewQuestionnaire() {
-    // The header of the database selected in the list stays: a new questionnaire keeps its
-    // password and security question until they are changed.
+    // A new questionnaire starts blank. Keeping the selected file's header would hand its password
+    // to the new database, and the manager would then open that file as one of the same author's.
     QuizDatabase& database = m_program.database();
     database.Path.clear();
+    database.Header = QuizHeader();
     database.Items = {QuizItem{}};
     m_windows.ShowDesigner(DesignerEntry::NewQuestionnaire);
 }

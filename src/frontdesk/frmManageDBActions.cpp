@@ -18,7 +18,8 @@
 
 namespace {
 constexpr char NotAFileNameMessage[] =
-    "Please type a file name only: it cannot contain \"/\", \"\\\", \"..\" or control characters.";
+    "Please type a file name only: it cannot start with \".\" or contain \"/\", \"\\\", \"..\" or control "
+    "characters.";
 constexpr char ActionFailedMessage[] = "An error occured while trying to perform the last operation.";
 } // namespace
 

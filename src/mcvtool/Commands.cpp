@@ -47,7 +47,8 @@ int InfoCommand(const QString& path) {
         const TextLocation where{0, TextField(i)};
         // The answer opens the password through recovery, so it is as secret as the password.
         const bool secret = where.field == TextField::Password || where.field == TextField::SecurityAnswer;
-        const QString value = secret ? (fields[i]->Trimmed().isEmpty() ? "(none)" : "(set)") : fields[i]->Trimmed();
+        const QString value =
+            secret ? (fields[i]->Trimmed().isEmpty() ? "(none)" : "(set)") : fields[i]->Trimmed();
         Out() << DescribeText(where) << ": " << value << '\n';
     }
     Out().flush();

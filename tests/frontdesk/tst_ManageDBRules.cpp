@@ -65,6 +65,14 @@ private slots:
                                                 << "a1"
                                                 << "ann"
                                                 << "b2" << true;
+        QTest::addRow("neither author given") << ""
+                                              << "a1"
+                                              << " "
+                                              << "" << true;
+        QTest::addRow("both authors unspecified") << "-"
+                                                  << "a1"
+                                                  << " - "
+                                                  << "" << true;
         QTest::addRow("open database without password") << "Ann"
                                                         << "a1"
                                                         << "Bob"
@@ -118,6 +126,8 @@ private slots:
         QTest::addRow("backslash") << "sub\\quiz" << SaveNameCheck::NotAFileName;
         QTest::addRow("parent") << ".." << SaveNameCheck::NotAFileName;
         QTest::addRow("parent inside") << "a..b" << SaveNameCheck::NotAFileName;
+        QTest::addRow("only the extension") << ".mcv" << SaveNameCheck::NotAFileName;
+        QTest::addRow("hidden") << " .hidden" << SaveNameCheck::NotAFileName;
         QTest::addRow("tab") << "a\tb" << SaveNameCheck::NotAFileName;
         QTest::addRow("newline") << "a\nb" << SaveNameCheck::NotAFileName;
         QTest::addRow("nul") << QString("a") + QChar(0) + "b" << SaveNameCheck::NotAFileName;

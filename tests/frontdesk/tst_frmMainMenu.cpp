@@ -544,8 +544,10 @@ private slots:
         QCOMPARE(fixture.designerEntries, QList<DesignerEntry>{DesignerEntry::NewQuestionnaire});
         QVERIFY(fixture.program.database().Path.isEmpty());
         QCOMPARE(fixture.program.database().ItemCount(), 1);
-        // The selected database's header goes with the new questionnaire.
-        QCOMPARE(fixture.program.database().Header.Password.Trimmed(), QString("Secret"));
+        // Nothing of the selected database's header (its password) goes with the new questionnaire.
+        const QuizHeader& header = fixture.program.database().Header;
+        for (const FixedText* field : header.FieldsInFileOrder())
+            QVERIFY2(field->Trimmed().isEmpty(), qPrintable(field->Raw()));
 
         store.Save(ApplicationName, GeneralSection, "ShowCreateButton", "0");
         fixture.Open();

@@ -278,6 +278,7 @@ private slots:
         QTest::addRow("parent folder") << "../escaped";
         QTest::addRow("sub-folder") << "sub/quiz";
         QTest::addRow("backslash") << "..\\quiz";
+        QTest::addRow("hidden") << ".hidden";
     }
 
     void refusedNames() {
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(fixture.messages.shown[0].icon, MsgIcon::Exclamation);
         QCOMPARE(QDir(fixture.programFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{DatabaseFolderName});
-        QVERIFY(QDir(fixture.Folder()).isEmpty());
+        QVERIFY(QDir(fixture.Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
         QCOMPARE(fixture.program.database().Path, originalPath);
         QVERIFY(fixture.program.flags().DatabaseDirty);
     }
