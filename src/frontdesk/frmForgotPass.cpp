@@ -108,8 +108,9 @@ void frmForgotPass::BuildEdit() {
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmForgotPass::ShowRecovery(QWidget* owner) {
+void frmForgotPass::ShowRecovery(QWidget* owner, const CountWrongGuess& countWrongAnswer) {
     const BorrowedOwner borrowed(*this, owner);
+    m_countWrongAnswer = countWrongAnswer;
     setWindowTitle("Forgot Password");
     setFixedSize(RecoverySize);
     m_picEdit->hide();
@@ -127,6 +128,7 @@ void frmForgotPass::ShowRecovery(QWidget* owner) {
     m_txtScAnswer->setFocus();
     m_program.services().messages.ShowModal(*this);
     m_txtScAnswer->clear();
+    m_countWrongAnswer = nullptr;
 }
 
 bool frmForgotPass::ShowEdit(QWidget* owner) {
@@ -159,8 +161,10 @@ void frmForgotPass::cmdScSubmit_Click() {
     }
     const QuizHeader& header = m_program.database().Header;
     if (m_txtScAnswer->text() != TrimField(header.SecurityAnswer.Raw())) {
-        m_program.services().messages.ShowMessage("Sorry, that was a wrong answer.", MsgIcon::Information,
-                                                  MsgButtons::OK, "Forgot Password", this);
+        // The answer opens the password, so guessing at it counts toward the same lock-out.
+        if (!m_countWrongAnswer(*this))
+            m_program.services().messages.ShowMessage("Sorry, that was a wrong answer.", MsgIcon::Information,
+                                                      MsgButtons::OK, "Forgot Password", this);
         reject();
         return;
     }

@@ -3,6 +3,7 @@
 // editing of that question and its answer.
 
 #include <QDialog>
+#include <functional>
 
 class CLabel;
 class Program;
@@ -10,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+// Counts one wrong guess at the password's door, told in `window`; returns true when it started a
+// lock-out, which it has announced.
+using CountWrongGuess = std::function<bool(QWidget& window)>;
 
 class frmForgotPass : public QDialog {
     Q_OBJECT
@@ -20,9 +25,10 @@ public:
     // cleared when the edit mode opens.
     bool ChangesMade = false;
 
-    // Runs the recovery modally: the right answer shows the password, a wrong one closes.
-    // `owner`, when given, owns the window while it is open; it opens in the middle of the screen.
-    void ShowRecovery(QWidget* owner = nullptr);
+    // Runs the recovery modally: the right answer shows the password, a wrong one is counted by
+    // `countWrongAnswer` with the wrong passwords and closes the window. `owner`, when given, owns
+    // the window while it is open; it opens in the middle of the screen.
+    void ShowRecovery(QWidget* owner, const CountWrongGuess& countWrongAnswer);
     // Runs the edit mode modally over the header's question and answer; returns ChangesMade.
     bool ShowEdit(QWidget* owner = nullptr);
 
@@ -38,6 +44,7 @@ private:
 
     Program& m_program;
     bool m_submitCloses = false;
+    CountWrongGuess m_countWrongAnswer;
 
     CLabel* m_lblNotice = nullptr;
     QLabel* m_lblQuestionText = nullptr;

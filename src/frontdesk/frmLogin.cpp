@@ -109,7 +109,7 @@ bool frmLogin::Ask(LoginCaller caller, const QString& passCheck, QWidget* owner)
     m_passCheck.clear();
     m_txtPass->clear();
     if (m_forgotClicked)
-        ForgotPass().ShowRecovery(parentWidget());
+        ForgotPass().ShowRecovery(parentWidget(), [this](QWidget& window) { return CountFailure(window); });
 
     bool& granted = m_program.flags().LoginGranted;
     const bool wasGranted = granted;
@@ -151,13 +151,7 @@ void frmLogin::cmdLogin_Click() {
     }
 
     flags.LoginGranted = false;
-    if (++m_failures >= LockoutFailureCount) {
-        m_failures = 0;
-        flags.LockoutStart = LockoutStartNow(services.clock);
-        // Stored at once, so that not even a killed program forgets it.
-        SaveLockoutStart(services.settingsStore, flags.LockoutStart);
-        services.messages.ShowMessage("Try again in 3 minutes.", MsgIcon::Exclamation, MsgButtons::OK,
-                                      windowTitle(), this);
+    if (CountFailure(*this)) {
         reject();
         return;
     }
@@ -165,6 +159,21 @@ void frmLogin::cmdLogin_Click() {
                                   MsgButtons::OK, "Admin Login", this);
     m_txtPass->clear();
     m_txtPass->setFocus();
+}
+
+// Counts a wrong password or security answer; the fifth since the last lock-out starts the next
+// one, told in `window`.
+bool frmLogin::CountFailure(QWidget& window) {
+    if (++m_failures < LockoutFailureCount)
+        return false;
+    m_failures = 0;
+    const Services& services = m_program.services();
+    m_program.flags().LockoutStart = LockoutStartNow(services.clock);
+    // Stored at once, so that not even a killed program forgets it.
+    SaveLockoutStart(services.settingsStore, m_program.flags().LockoutStart);
+    services.messages.ShowMessage("Try again in 3 minutes.", MsgIcon::Exclamation, MsgButtons::OK,
+                                  window.windowTitle(), &window);
+    return true;
 }
 
 void frmLogin::lblForgot_Click() {

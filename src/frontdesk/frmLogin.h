@@ -27,7 +27,8 @@ public:
     // window it is asked from) and owned by it while it is open; without one, on its own owner.
     bool Ask(LoginCaller caller, const QString& passCheck, QWidget* owner = nullptr);
 
-    // Wrong passwords since the last lock-out began; every fifth starts the next one.
+    // Wrong passwords and wrong security answers since the last lock-out began; every fifth starts
+    // the next one.
     int FailureCount() const { return m_failures; }
 
     // The recovery window, created on first use; the Properties window edits the security
@@ -38,6 +39,7 @@ private:
     void SetUpFor(LoginCaller caller);
     void cmdLogin_Click();
     void lblForgot_Click();
+    bool CountFailure(QWidget& window);
     void ShowQuizScreenLoggedIn();
 
     Program& m_program;

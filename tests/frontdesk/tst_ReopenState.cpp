@@ -147,7 +147,7 @@ private slots:
                 Type(d, "txtPass", "half-typed");
             };
         } else if (window == "recovery") {
-            open = [&] { f.login.ForgotPass().ShowRecovery(); };
+            open = [&] { f.login.ForgotPass().ShowRecovery(nullptr, [](QWidget&) { return false; }); };
             meddle = [&](QDialog& d) {
                 Type(d, "txtScAnswer", "Tiger");
                 Click(d, "cmdScSubmit");

@@ -35,6 +35,15 @@ struct ForgotFixture {
     QTemporaryDir folder;
     Program program{{messages, sound, clock, random, store, launcher, AppPaths(folder.path())}};
     frmForgotPass window{program, nullptr};
+    int wrongAnswersCounted = 0;
+    bool countStartsLockout = false;
+
+    void ShowRecovery() {
+        window.ShowRecovery(nullptr, [this](QWidget&) {
+            ++wrongAnswersCounted;
+            return countStartsLockout;
+        });
+    }
 
     ForgotFixture() {
         QuizHeader& header = program.database().Header;
@@ -81,10 +90,11 @@ private slots:
             }
             return dialog.result();
         };
-        fixture.window.ShowRecovery();
+        fixture.ShowRecovery();
 
         QCOMPARE(fixture.window.windowTitle(), QString("Forgot Password"));
         QCOMPARE(question, QString("Name of my first cat?"));
+        QCOMPARE(fixture.wrongAnswersCounted, right ? 0 : 1);
         if (right) {
             QCOMPARE(notice, QString("Your password is \"Open Sesame\""));
             QCOMPARE(button, QString("Close"));
@@ -99,6 +109,23 @@ private slots:
         }
     }
 
+    // The wrong answer that starts a lock-out is told by the lock-out's message alone.
+    void wrongAnswerStartingLockout() {
+        ForgotFixture fixture;
+        fixture.countStartsLockout = true;
+        int result = -1;
+        fixture.messages.onModal = [&](QDialog& dialog) {
+            QTest::keyClicks(Find(dialog, "txtScAnswer"), "Lion");
+            Click(dialog, "cmdScSubmit");
+            result = dialog.result();
+            return result;
+        };
+        fixture.ShowRecovery();
+        QCOMPARE(fixture.wrongAnswersCounted, 1);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
     void recoveryStartsAfreshEachTime() {
         ForgotFixture fixture;
         fixture.messages.onModal = [&](QDialog& dialog) {
@@ -106,7 +133,7 @@ private slots:
             Click(dialog, "cmdScSubmit");
             return dialog.result();
         };
-        fixture.window.ShowRecovery();
+        fixture.ShowRecovery();
         bool answerShown = false;
         QString button;
         fixture.messages.onModal = [&](QDialog& dialog) {
@@ -114,7 +141,7 @@ private slots:
             button = Find<QPushButton>(dialog, "cmdScSubmit")->text();
             return int(QDialog::Rejected);
         };
-        fixture.window.ShowRecovery();
+        fixture.ShowRecovery();
         QVERIFY(answerShown);
         QCOMPARE(button, QString("Submit"));
     }

@@ -250,6 +250,58 @@ private slots:
         QCOMPARE(Find(screen, "imgAdmin")->property("picture").toString().contains("logged_in"), after);
     }
 
+    // Wrong security answers guess at the same door as wrong passwords: they share the count, and
+    // the fifth wrong guess of either kind starts the lock-out.
+    void wrongAnswersCountWithWrongPasswords_data() {
+        QTest::addColumn<QStringList>("guesses"); // "p:" a password typed, "a:" an answer given
+        QTest::addColumn<QString>("lockoutTitle");
+        QTest::addRow("answer fifth")
+            << QStringList{"p:1", "p:2", "p:3", "p:4", "a:Cat"} << "Forgot Password";
+        QTest::addRow("password fifth")
+            << QStringList{"a:Cat", "p:1", "a:Dog", "a:rex", "p:2"} << "Administrator Login";
+        QTest::addRow("right answer counts nothing")
+            << QStringList{"p:1", "p:2", "a:Rex", "p:3", "p:4", "a:Cat"} << "Forgot Password";
+    }
+    void wrongAnswersCountWithWrongPasswords() {
+        QFETCH(QStringList, guesses);
+        QFETCH(QString, lockoutTitle);
+
+        LoginFixture fixture(m_store);
+        fixture.program.database().Header.SecurityQuestion = "Pet?";
+        fixture.program.database().Header.SecurityAnswer = "Rex";
+        QString guess;
+        fixture.messages.onModal = [&](QDialog& dialog) {
+            const QString text = guess.mid(2);
+            if (dialog.objectName() == "frmLogin") {
+                if (guess.startsWith("p:")) {
+                    QTest::keyClicks(Find<QLineEdit>(dialog, "txtPass"), text);
+                    QTest::mouseClick(Find(dialog, "cmdLogin"), Qt::LeftButton);
+                    return dialog.result();
+                }
+                QTest::mouseClick(Find(dialog, "lblForgot"), Qt::LeftButton);
+                return dialog.result();
+            }
+            QTest::keyClicks(Find<QLineEdit>(dialog, "txtScAnswer"), text);
+            QTest::mouseClick(Find(dialog, "cmdScSubmit"), Qt::LeftButton);
+            if (dialog.result() == QDialog::Rejected)
+                return dialog.result();
+            QTest::mouseClick(Find(dialog, "cmdScSubmit"), Qt::LeftButton); // Close
+            return dialog.result();
+        };
+        for (qsizetype i = 0; i < guesses.size(); ++i) {
+            guess = guesses[i];
+            QVERIFY(!fixture.program.flags().LockoutStart);
+            QVERIFY(!fixture.login.Ask(LoginCaller::QuizScreen, Password));
+        }
+
+        QVERIFY(fixture.program.flags().LockoutStart);
+        QVERIFY(ReadLockoutStart(m_store));
+        QCOMPARE(fixture.login.FailureCount(), 0);
+        QCOMPARE(fixture.messages.texts().last(), QString(LockedOut));
+        QCOMPARE(fixture.messages.shown.last().title, lockoutTitle);
+        QVERIFY(!fixture.messages.texts().mid(0, fixture.messages.shown.size() - 1).contains(LockedOut));
+    }
+
     void forgotLinkOpensTheRecovery() {
         LoginFixture fixture(m_store);
         fixture.program.database().Header.SecurityQuestion = "Pet?";
