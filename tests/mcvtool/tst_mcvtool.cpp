@@ -122,8 +122,8 @@ private slots:
         QCOMPARE(info.exitCode, 0);
         const QStringList lines = QString::fromUtf8(info.out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines, QStringList({"Items: 3", "Title: Café quiz", "Password: " + shown,
-                                     "Security question: First pet?", "Security answer: " + shown, "Author: Zoë",
-                                     "Created: 2024-05-01"}));
+                                     "Security question: First pet?", "Security answer: " + shown,
+                                     "Author: Zoë", "Created: 2024-05-01"}));
     }
 
     void makeRefusesBadJson_data() {
