@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,30 @@ struct LoginFixture {
             return dialog.result();
         };
         return login.Ask(caller, Password);
+    }
+
+    // One guess through the quiz screen's login: "p:" types a password, "a:" follows "Forgot
+    // password?" and gives an answer (closing the window that shows the password when it is right).
+    bool Guess(const QString& guess) {
+        QuizHeader& header = program.database().Header;
+        header.SecurityQuestion = "Pet?";
+        header.SecurityAnswer = "Rex";
+        const QString text = guess.mid(2);
+        messages.onModal = [&](QDialog& dialog) {
+            if (dialog.objectName() == "frmLogin") {
+                const bool password = guess.startsWith("p:");
+                if (password)
+                    QTest::keyClicks(Find<QLineEdit>(dialog, "txtPass"), text);
+                QTest::mouseClick(Find(dialog, password ? "cmdLogin" : "lblForgot"), Qt::LeftButton);
+                return dialog.result();
+            }
+            QTest::keyClicks(Find<QLineEdit>(dialog, "txtScAnswer"), text);
+            QTest::mouseClick(Find(dialog, "cmdScSubmit"), Qt::LeftButton);
+            if (dialog.result() != QDialog::Rejected)
+                QTest::mouseClick(Find(dialog, "cmdScSubmit"), Qt::LeftButton); // Close
+            return dialog.result();
+        };
+        return login.Ask(LoginCaller::QuizScreen, Password);
     }
 };
 } // namespace
@@ -267,31 +292,9 @@ private slots:
         QFETCH(QString, lockoutTitle);
 
         LoginFixture fixture(m_store);
-        fixture.program.database().Header.SecurityQuestion = "Pet?";
-        fixture.program.database().Header.SecurityAnswer = "Rex";
-        QString guess;
-        fixture.messages.onModal = [&](QDialog& dialog) {
-            const QString text = guess.mid(2);
-            if (dialog.objectName() == "frmLogin") {
-                if (guess.startsWith("p:")) {
-                    QTest::keyClicks(Find<QLineEdit>(dialog, "txtPass"), text);
-                    QTest::mouseClick(Find(dialog, "cmdLogin"), Qt::LeftButton);
-                    return dialog.result();
-                }
-                QTest::mouseClick(Find(dialog, "lblForgot"), Qt::LeftButton);
-                return dialog.result();
-            }
-            QTest::keyClicks(Find<QLineEdit>(dialog, "txtScAnswer"), text);
-            QTest::mouseClick(Find(dialog, "cmdScSubmit"), Qt::LeftButton);
-            if (dialog.result() == QDialog::Rejected)
-                return dialog.result();
-            QTest::mouseClick(Find(dialog, "cmdScSubmit"), Qt::LeftButton); // Close
-            return dialog.result();
-        };
-        for (qsizetype i = 0; i < guesses.size(); ++i) {
-            guess = guesses[i];
+        for (const QString& guess : guesses) {
             QVERIFY(!fixture.program.flags().LockoutStart);
-            QVERIFY(!fixture.login.Ask(LoginCaller::QuizScreen, Password));
+            QVERIFY(!fixture.Guess(guess));
         }
 
         QVERIFY(fixture.program.flags().LockoutStart);
@@ -300,6 +303,31 @@ private slots:
         QCOMPARE(fixture.messages.texts().last(), QString(LockedOut));
         QCOMPARE(fixture.messages.shown.last().title, lockoutTitle);
         QVERIFY(!fixture.messages.texts().mid(0, fixture.messages.shown.size() - 1).contains(LockedOut));
+    }
+
+    // Long seeded runs of guesses of both kinds, right and wrong, against a model of the count: a
+    // lock-out starts exactly at every fifth wrong guess, and only a right password is let in.
+    void randomGuessesAgainstTheModel() {
+        const QStringList kinds{"p:" + QString(Password), "p:nope", "a:Rex", "a:Cat"};
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            m_store.DeleteAll(ApplicationName);
+            LoginFixture fixture(m_store);
+            QRandomGenerator random(seed);
+            int modelCount = 0;
+            for (int step = 0; step < 40; ++step) {
+                const QString guess = kinds[random.bounded(int(kinds.size()))];
+                const bool wrong = guess == "p:nope" || guess == "a:Cat";
+                const qsizetype told = fixture.messages.shown.size();
+                QCOMPARE(fixture.Guess(guess), guess == kinds[0]);
+                modelCount = wrong ? (modelCount + 1) % LockoutFailureCount : modelCount;
+                const bool lockout = wrong && modelCount == 0;
+                QCOMPARE(fixture.login.FailureCount(), modelCount);
+                QCOMPARE(fixture.program.flags().LockoutStart.has_value(), lockout);
+                QCOMPARE(fixture.messages.texts().mid(told).contains(LockedOut), lockout);
+                // The lock-out is over before the next guess.
+                fixture.program.flags().LockoutStart.reset();
+            }
+        }
     }
 
     void forgotLinkOpensTheRecovery() {
