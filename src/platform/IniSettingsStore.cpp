@@ -1,5 +1,7 @@
 #include "IniSettingsStore.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -13,8 +15,14 @@ QString IniSettingsStore::FilePath(const QString& application) const {
     return QDir(m_folder).filePath(application + '/' + application + ".ini");
 }
 
+bool IniSettingsStore::FileUsable(const QString& application) const {
+    return KindOfFile(FilePath(application)) != FileKind::Other;
+}
+
 void IniSettingsStore::Save(const QString& application, const QString& section, const QString& key,
                             const QString& value) {
+    if (!FileUsable(application))
+        return;
     QSettings settings(FilePath(application), QSettings::IniFormat);
     settings.beginGroup(section);
     settings.setValue(key, value);
@@ -22,12 +30,16 @@ void IniSettingsStore::Save(const QString& application, const QString& section, 
 
 QString IniSettingsStore::Get(const QString& application, const QString& section, const QString& key,
                               const QString& defaultValue) const {
+    if (KindOfFile(FilePath(application)) != FileKind::Regular)
+        return defaultValue;
     QSettings settings(FilePath(application), QSettings::IniFormat);
     settings.beginGroup(section);
     return settings.value(key, defaultValue).toString();
 }
 
 SettingPairs IniSettingsStore::GetAll(const QString& application, const QString& section) const {
+    if (KindOfFile(FilePath(application)) != FileKind::Regular)
+        return {};
     QSettings settings(FilePath(application), QSettings::IniFormat);
     settings.beginGroup(section);
     SettingPairs pairs;
@@ -37,6 +49,8 @@ SettingPairs IniSettingsStore::GetAll(const QString& application, const QString&
 }
 
 bool IniSettingsStore::DeleteKey(const QString& application, const QString& section, const QString& key) {
+    if (KindOfFile(FilePath(application)) != FileKind::Regular)
+        return false;
     QSettings settings(FilePath(application), QSettings::IniFormat);
     settings.beginGroup(section);
     if (!settings.contains(key))
@@ -46,6 +60,8 @@ bool IniSettingsStore::DeleteKey(const QString& application, const QString& sect
 }
 
 bool IniSettingsStore::DeleteSection(const QString& application, const QString& section) {
+    if (KindOfFile(FilePath(application)) != FileKind::Regular)
+        return false;
     QSettings settings(FilePath(application), QSettings::IniFormat);
     if (!settings.childGroups().contains(section))
         return false;

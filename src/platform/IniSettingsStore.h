@@ -2,6 +2,9 @@
 // SettingsStore on QSettings INI files: <folder>/<application>/<application>.ini.
 // Each call opens and closes its file, so nothing stays open between operations. QSettings keeps
 // the keys of a section sorted by name, in the file and in GetAll.
+// A settings file that is not a regular file (a FIFO, a link to a device, a folder) is never
+// opened, as reading it could block or never end: reads give the defaults, saves and deletes of
+// keys do nothing.
 
 #include "SettingsStore.h"
 
@@ -18,6 +21,10 @@ public:
     bool DeleteKey(const QString& application, const QString& section, const QString& key) override;
     bool DeleteSection(const QString& application, const QString& section) override;
     bool DeleteAll(const QString& application) override;
+
+    // False when the application's settings file exists but is not a regular file, so that
+    // every read gives the defaults.
+    bool FileUsable(const QString& application) const;
 
 private:
     QString FilePath(const QString& application) const;
