@@ -2,6 +2,7 @@
 // from and out to the formats of other quiz tools.
 
 #include "Commands.h"
+#include "FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,6 +20,7 @@ constexpr char Usage[] = "usage: mcvtool info FILE\n"
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ReportWritesPastFileSizeLimitAsErrors();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);

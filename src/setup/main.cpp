@@ -1,5 +1,6 @@
 #include "DesktopLauncher.h"
 #include "EmbeddedFiles.h"
+#include "FileSizeLimit.h"
 #include "InstanceGuard.h"
 #include "QtMessages.h"
 #include "QtResourceStore.h"
@@ -21,6 +22,7 @@ QString InstallerLockFolder() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ReportWritesPastFileSizeLimitAsErrors();
     QApplication app(argc, argv);
     QApplication::setApplicationName("mcv-setup");
 

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,8 +58,12 @@ private:
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    Run Tool(const QStringList& args) const {
+    // A run the tool does not finish by itself (killed by a signal, or still running after ten
+    // seconds) gives exit code -1.
+    Run Tool(const QStringList& args, const std::function<void()>& inChild = {}) const {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(MCVTOOL_PATH, args);
         if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
             return {};
@@ -204,6 +211,53 @@ private slots:
         QVERIFY(!probe.open(QIODevice::WriteOnly));
         for (const QString& reason : {ErrorReason(DataError::WriteFailed), probe.errorString()})
             QVERIFY2(made.err.contains(reason), qPrintable(made.err));
+    }
+
+    // Past the file-size limit the write fails like on a full disk: the tool is not killed, says
+    // why, and the old file stays.
+    void makeUnderFileSizeLimitKeepsTheOldFile() {
+        WriteFile("in.json", QJsonDocument(Sample()).toJson());
+        WriteFile("out.mcv", "old");
+        const Run made = Tool({"make", Path("in.json"), Path("out.mcv")}, [] {
+            const rlimit limit{64, 64};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(made.exitCode, 1);
+        QVERIFY2(made.err.contains(ErrorReason(DataError::WriteFailed)), qPrintable(made.err));
+        QCOMPARE(ReadFile("out.mcv"), QByteArray("old"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"in.json", "out.mcv"}));
+    }
+
+    // Not database files at all: refused at once, never read without end.
+    void readCommandsRefuseWhatIsNotARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("infoExit"); // info reads only the start, which a huge file has
+        QTest::newRow("fifo") << "fifo" << 1;
+        QTest::newRow("link to /dev/zero") << "zero" << 1;
+        QTest::newRow("larger than any database") << "huge" << 0;
+    }
+    void readCommandsRefuseWhatIsNotARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(int, infoExit);
+        const QString path = Path("odd.mcv");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "huge") {
+            const QByteArray sample = MakeSample();
+            QVERIFY(!sample.isEmpty());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(sample), sample.size());
+            QVERIFY(file.resize(MaximumDatabaseFileSize + 1));
+        }
+        for (const char* command : {"check", "dump"}) {
+            const Run run = Tool({command, path});
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains(ErrorReason(DataError::OpenFailed)), qPrintable(run.err));
+        }
+        QCOMPARE(Tool({"info", path}).exitCode, infoExit);
     }
 
     void readCommands_data() {
