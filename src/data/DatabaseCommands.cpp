@@ -39,8 +39,8 @@ QString LoadFailedMessage(int errorNumber, const QString& systemMessage) {
 bool LoadDatabase(QuizDatabase& database, Messages& messages) {
     LoadResult result = ReadDatabaseFile(database.Path);
     if (result.error != DataError::None) {
-        messages.ShowMessage(LoadFailedMessage(ErrorNumber(result.error), result.systemMessage), MsgIcon::Critical, MsgButtons::OK,
-                             "Error");
+        messages.ShowMessage(LoadFailedMessage(ErrorNumber(result.error), result.systemMessage),
+                             MsgIcon::Critical, MsgButtons::OK, "Error");
         return false;
     }
     TellUnreadable(result.unreadable, messages);

@@ -41,7 +41,8 @@ QString SystemReason(int error) {
 // (it may have grown since it was examined).
 std::optional<QByteArray> Read(const QString& path, qint64 limit, bool refuseLonger, QString* reason) {
     // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer; regular files ignore it.
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return Fail(reason, SystemReason(errno));
     struct stat status {};

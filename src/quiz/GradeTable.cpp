@@ -28,6 +28,7 @@ QStringList ParseGradeTable(QByteArrayView bytes) {
 }
 
 QStringList ReadGradeTable(const AppPaths& paths) {
-    const std::optional<QByteArray> bytes = ReadRegularFile(paths.Beside(GradeTableFileName), MaximumGradeTableSize);
+    const std::optional<QByteArray> bytes =
+        ReadRegularFile(paths.Beside(GradeTableFileName), MaximumGradeTableSize);
     return bytes ? ParseGradeTable(*bytes) : BuiltInGradeTable();
 }

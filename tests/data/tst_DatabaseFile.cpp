@@ -6,9 +6,12 @@
 #include "Fakes.h"
 
 #include <QDir>
-#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(DataError)
 
@@ -125,11 +128,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("headerReadable");
-        QTest::newRow("missing") << "nowhere.mcv" << "No such file or directory" << false;
-        QTest::newRow("fifo") << "fifo.mcv" << "Not a regular file" << false;
-        QTest::newRow("link to /dev/zero") << "zero.mcv" << "Not a regular file" << false;
-        QTest::newRow("folder") << "folder.mcv" << "Not a regular file" << false;
-        QTest::newRow("larger than any database") << "huge.mcv" << "File too large" << true;
+        QTest::newRow("missing") << "nowhere.mcv"
+                                 << "No such file or directory" << false;
+        QTest::newRow("fifo") << "fifo.mcv"
+                              << "Not a regular file" << false;
+        QTest::newRow("link to /dev/zero") << "zero.mcv"
+                                           << "Not a regular file" << false;
+        QTest::newRow("folder") << "folder.mcv"
+                                << "Not a regular file" << false;
+        QTest::newRow("larger than any database") << "huge.mcv"
+                                                  << "File too large" << true;
     }
     void filesThatCannotBeReadAreRefused() {
         QFETCH(QString, name);
@@ -167,6 +175,36 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].text, LoadFailedMessage(1) + '\n' + reason);
         QCOMPARE(database.Items, items);
+    }
+
+    // Root reads every file, so the load runs in a child that has become an ordinary user.
+    void unreadableFileMessageGivesTheSystemReason() {
+        const QString path = PathOf("secret.mcv");
+        QVERIFY(WriteDatabaseFile(SampleDatabase(path)).Ok());
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            constexpr uid_t nobody = 65534;
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                 ::setresuid(nobody, nobody, nobody) != 0))
+                ::_exit(2);
+            QuizDatabase database;
+            database.Path = path;
+            ScriptedMessages messages;
+            const bool refused = !LoadDatabase(database, messages) && messages.shown.size() == 1 &&
+                                 messages.shown[0].text == LoadFailedMessage(1) + "\nPermission denied";
+            ::_exit(refused ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2)
+            QSKIP("running as root without the right to change user");
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void undecodableTextsReadError() {

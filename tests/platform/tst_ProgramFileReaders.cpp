@@ -64,8 +64,9 @@ private slots:
         QTemporaryDir dir;
         const QByteArray table = "AA=1\r\nA=2\r\nB=3\r\nC=4\r\nD=5\r\nE=6";
         Place(dir.filePath(GradeTableFileName), kind, table, MaximumGradeTableSize + 1);
-        const QStringList expected =
-            kind == Kind::Regular ? QStringList{"AA=1", "A=2", "B=3", "C=4", "D=5", "E=6"} : BuiltInGradeTable();
+        const QStringList expected = kind == Kind::Regular
+                                         ? QStringList{"AA=1", "A=2", "B=3", "C=4", "D=5", "E=6"}
+                                         : BuiltInGradeTable();
         QCOMPARE(ReadGradeTable(AppPaths(dir.path())), expected);
     }
 

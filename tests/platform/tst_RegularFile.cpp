@@ -48,20 +48,25 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("regular") << "small" << qint64(10) << true << QByteArray("0123456789") << QString();
-        QTest::newRow("link to a regular file") << "linkToSmall" << qint64(100) << true << QByteArray("0123456789")
-                                                << QString();
+        QTest::newRow("link to a regular file")
+            << "linkToSmall" << qint64(100) << true << QByteArray("0123456789") << QString();
         QTest::newRow("empty") << "empty" << qint64(10) << true << QByteArray() << QString();
         QTest::newRow("one byte over") << "small" << qint64(9) << true << QByteArray() << "File too large";
-        QTest::newRow("start of a longer file") << "small" << qint64(4) << false << QByteArray("0123") << QString();
+        QTest::newRow("start of a longer file")
+            << "small" << qint64(4) << false << QByteArray("0123") << QString();
         QTest::newRow("start longer than the file")
             << "small" << qint64(64) << false << QByteArray("0123456789") << QString();
         QTest::newRow("fifo") << "fifo" << qint64(100) << true << QByteArray() << "Not a regular file";
-        QTest::newRow("fifo, start only") << "fifo" << qint64(100) << false << QByteArray() << "Not a regular file";
-        QTest::newRow("link to /dev/zero") << "zero" << qint64(100) << true << QByteArray() << "Not a regular file";
+        QTest::newRow("fifo, start only")
+            << "fifo" << qint64(100) << false << QByteArray() << "Not a regular file";
+        QTest::newRow("link to /dev/zero")
+            << "zero" << qint64(100) << true << QByteArray() << "Not a regular file";
         QTest::newRow("link to /dev/zero, start only")
             << "zero" << qint64(100) << false << QByteArray() << "Not a regular file";
-        QTest::newRow("sparse 4 GB") << "sparse" << (qint64(1) << 20) << true << QByteArray() << "File too large";
-        QTest::newRow("missing") << "none" << qint64(100) << true << QByteArray() << "No such file or directory";
+        QTest::newRow("sparse 4 GB") << "sparse" << (qint64(1) << 20) << true << QByteArray()
+                                     << "File too large";
+        QTest::newRow("missing") << "none" << qint64(100) << true << QByteArray()
+                                 << "No such file or directory";
         QTest::newRow("folder") << "." << qint64(100) << true << QByteArray() << "Not a regular file";
     }
 
@@ -72,8 +77,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QString why;
-        const std::optional<QByteArray> read =
-            whole ? ReadRegularFile(PathOf(name), limit, &why) : ReadRegularFileStart(PathOf(name), limit, &why);
+        const std::optional<QByteArray> read = whole ? ReadRegularFile(PathOf(name), limit, &why)
+                                                     : ReadRegularFileStart(PathOf(name), limit, &why);
         QCOMPARE(why, reason);
         QCOMPARE(read.has_value(), reason.isEmpty());
         if (read)
@@ -108,8 +113,9 @@ private slots:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
-                                     ::setresuid(Nobody, Nobody, Nobody) != 0))
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                 ::setresuid(Nobody, Nobody, Nobody) != 0))
                 ::_exit(2);
             QString why;
             const bool refused = !ReadRegularFile(QFile::decodeName(name), 100, &why);
