@@ -24,6 +24,14 @@ int Fail(const QString& path, const QString& reason) {
     return 1;
 }
 
+// A file that could not be read: the reason, then the system's own words when there are any.
+int FailToRead(const QString& path, DataError error, const QString& systemMessage) {
+    Fail(path, ErrorReason(error));
+    if (!systemMessage.isEmpty())
+        Err() << "  " << systemMessage << Qt::endl;
+    return 1;
+}
+
 // Undecodable texts read "Error" in place of their content, which no caller should take for real.
 int ReportUnreadable(const QString& path, const QList<TextLocation>& unreadable) {
     if (unreadable.isEmpty())
@@ -39,7 +47,7 @@ int ReportUnreadable(const QString& path, const QList<TextLocation>& unreadable)
 int InfoCommand(const QString& path) {
     const HeaderResult result = ReadDatabaseHeaderFile(path);
     if (result.error != DataError::None)
-        return Fail(path, ErrorReason(result.error));
+        return FailToRead(path, result.error, result.systemMessage);
     const QuizHeader& header = result.header;
     Out() << "Items: " << result.itemCount << '\n';
     const auto fields = header.FieldsInFileOrder();
@@ -58,7 +66,7 @@ int InfoCommand(const QString& path) {
 int DumpCommand(const QString& path) {
     const LoadResult result = ReadDatabaseFile(path);
     if (result.error != DataError::None)
-        return Fail(path, ErrorReason(result.error));
+        return FailToRead(path, result.error, result.systemMessage);
     Out() << QJsonDocument(DatabaseToJson(result.database)).toJson();
     Out().flush();
     return ReportUnreadable(path, result.unreadable);
@@ -87,7 +95,7 @@ int MakeCommand(const QString& jsonPath, const QString& outPath) {
 int CheckCommand(const QString& path) {
     const LoadResult result = ReadDatabaseFile(path);
     if (result.error != DataError::None)
-        return Fail(path, ErrorReason(result.error));
+        return FailToRead(path, result.error, result.systemMessage);
     if (ReportUnreadable(path, result.unreadable) != 0)
         return 1;
     Out() << "ok: " << result.database.ItemCount() << " items" << Qt::endl;

@@ -9,13 +9,14 @@
 
 namespace {
 
-constexpr char Usage[] = "usage: mcvtool info FILE\n"
-                         "       mcvtool dump FILE       (JSON on standard output)\n"
-                         "       mcvtool make IN.json OUT.mcv\n"
-                         "       mcvtool check FILE\n"
-                         "       mcvtool import FORMAT IN OUT.mcv\n"
-                         "       mcvtool export FORMAT IN.mcv OUT\n"
-                         "FORMAT: aiken, gift, moodle (Moodle XML), csv or tsv\n";
+constexpr char Usage[] =
+    "usage: mcvtool info FILE\n"
+    "       mcvtool dump FILE       (JSON on standard output, password and security answer included)\n"
+    "       mcvtool make IN.json OUT.mcv\n"
+    "       mcvtool check FILE\n"
+    "       mcvtool import FORMAT IN OUT.mcv\n"
+    "       mcvtool export FORMAT IN.mcv OUT\n"
+    "FORMAT: aiken, gift, moodle (Moodle XML), csv or tsv\n";
 
 } // namespace
 
