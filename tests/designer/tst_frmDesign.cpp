@@ -4,12 +4,14 @@
 #include "DesignerFixture.h"
 #include "QuestionTypeSwitch.h"
 #include "QuizInterchange.h"
+#include "WindowSnapshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -544,31 +546,19 @@ private slots:
     // The Designer opened a second time starts as it started the first time, whatever the author
     // did in between.
     void reopensInItsOpeningState() {
+        // The controls, and the menu items with their captions.
         const auto state = [this] {
-            QStringList lines;
-            for (QWidget* widget : f->designer.findChildren<QWidget*>()) {
-                const QString name = widget->objectName();
-                if (name.isEmpty() || name.startsWith("qt_"))
-                    continue;
-                QString line = QString("%1 enabled=%2 hidden=%3")
-                                   .arg(name)
-                                   .arg(widget->isEnabled())
-                                   .arg(widget->isHidden());
-                if (auto* button = qobject_cast<QPushButton*>(widget))
-                    line += " " + button->text();
-                if (auto* field = qobject_cast<QLineEdit*>(widget))
-                    line += " [" + field->text() + "]" + (field->isReadOnly() ? " locked" : "");
-                if (auto* field = qobject_cast<QPlainTextEdit*>(widget))
-                    line += " [" + field->toPlainText() + "]";
-                lines.append(line);
-            }
+            // A main window keeps the size it was left at: both openings are seen at one size.
+            f->designer.resize(820, 640);
+            f->designer.layout()->activate();
+            QApplication::processEvents();
+            QStringList lines = ControlStates(f->designer);
             for (QAction* action : f->designer.findChildren<QAction*>())
                 if (!action->objectName().isEmpty())
                     lines.append(QString("%1 enabled=%2 %3")
                                      .arg(action->objectName())
                                      .arg(action->isEnabled())
                                      .arg(action->text()));
-            lines.sort();
             return lines;
         };
         f->OpenOn(FiveItems());

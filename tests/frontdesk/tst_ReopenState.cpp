@@ -29,42 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+#include "WindowSnapshot.h"
 
-// What the user sees of a window: its caption and, for every named control, whether it is shown
-// and enabled and what it holds (text, tick, default button, selection, tab). Hidden controls
-// count only as hidden.
-QStringList Snapshot(QWidget& window, const QStringList& ignored) {
-    QStringList lines{"caption " + window.windowTitle()};
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        const QString name = control->objectName();
-        if (name.isEmpty() || name.startsWith("qt_") || ignored.contains(name))
-            continue;
-        if (!control->isVisibleTo(&window)) {
-            lines.append(name + " hidden");
-            continue;
-        }
-        QString line = name + (control->isEnabled() ? " enabled" : " disabled");
-        if (auto* box = qobject_cast<QLineEdit*>(control))
-            line += " text=" + box->text();
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-            line += " text=" + text->toPlainText();
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            line += " caption=" + button->text() + (button->isChecked() ? " ticked" : "");
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            line += " text=" + label->text();
-        else if (auto* rich = qobject_cast<CLabel*>(control))
-            line += " text=" + rich->PlainCaption();
-        else if (auto* list = qobject_cast<QListWidget*>(control))
-            line += QString(" rows=%1 current=%2").arg(list->count()).arg(list->currentRow());
-        else if (auto* tabs = qobject_cast<QTabBar*>(control))
-            line += QString(" tab=%1").arg(tabs->currentIndex());
-        if (auto* button = qobject_cast<QPushButton*>(control); button && button->isDefault())
-            line += " default";
-        lines.append(line);
-    }
-    return lines;
-}
+namespace {
 
 class QuietDesigner : public ManageDBDesigner {
 public:
@@ -218,7 +185,7 @@ private slots:
             dialog.show();
             if (!QTest::qWaitForWindowExposed(&dialog))
                 qWarning("%s not shown", qPrintable(dialog.objectName()));
-            openings.append(Snapshot(dialog, ignored));
+            openings.append(ControlStates(dialog, ignored));
             if (openings.size() == 1)
                 meddle(dialog);
             if (dialog.isVisible())

@@ -10,35 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-// One line per named control: enabled, checked, default, texts, current entry, box colour;
-// then the window's title and size. Sorted, so that a difference names its control.
-inline QStringList ControlStates(QWidget& window, const QStringList& ignored = {}) {
-    QStringList states{"title " + window.windowTitle(),
-                       QString("size %1x%2").arg(window.width()).arg(window.height())};
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        const QString name = control->objectName();
-        if (name.isEmpty() || name.startsWith("qt_") || ignored.contains(name))
-            continue;
-        QString state = QString("%1 enabled=%2 shown=%3 base=%4")
-                            .arg(name)
-                            .arg(control->isEnabled())
-                            .arg(control->isVisibleTo(&window))
-                            .arg(control->palette().color(QPalette::Base).name());
-        if (const auto* button = qobject_cast<QAbstractButton*>(control))
-            state += QString(" checked=%1 text=%2").arg(button->isChecked()).arg(button->text());
-        if (const auto* push = qobject_cast<QPushButton*>(control))
-            state += QString(" default=%1").arg(push->isDefault());
-        if (const auto* line = qobject_cast<QLineEdit*>(control))
-            state += " text=" + line->text();
-        if (const auto* plain = qobject_cast<QPlainTextEdit*>(control))
-            state += " text=" + plain->toPlainText();
-        if (const auto* combo = qobject_cast<QComboBox*>(control))
-            state += QString(" index=%1 text=%2").arg(combo->currentIndex()).arg(combo->currentText());
-        states.append(state);
-    }
-    states.sort();
-    return states;
-}
+#include "WindowSnapshot.h"
 
 // Where a key typed now goes: the window's focused control, or the window itself.
 inline QWidget* FocusIn(QWidget& window) {
