@@ -132,6 +132,19 @@ private:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
+    QList<int> SelectedRows() const {
+        QList<int> rows;
+        for (const QListWidgetItem* item : List().selectedItems())
+            rows.append(List().row(item));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The entries Delete and Copy act on: the selected ones, or the current one alone.
+    QList<int> CommandRows() const {
+        const QList<int> selected = SelectedRows();
+        return selected.size() < 2 ? QList<int>{List().currentRow()} : selected;
+    }
+
     Shown ReadShown() const {
         Shown shown{Modes().EditMode(), Modes().Kind(), {}};
         EditFields& f = shown.fields;
@@ -441,12 +454,7 @@ private:
     }
 
     void Delete() {
-        QList<int> rows;
-        for (const QListWidgetItem* item : List().selectedItems())
-            rows.append(List().row(item));
-        if (rows.size() < 2)
-            rows = {List().currentRow()};
-        std::sort(rows.begin(), rows.end());
+        const QList<int> rows = CommandRows();
         Click("cmdDelete");
         const QList<QuizItem> listed = ListedItems();
         if (listed == m_itemsBefore) {
@@ -500,12 +508,7 @@ private:
     }
 
     void CopyPaste() {
-        QList<int> rows;
-        for (const QListWidgetItem* item : List().selectedItems())
-            rows.append(List().row(item));
-        if (rows.size() < 2)
-            rows = {List().currentRow()};
-        std::sort(rows.begin(), rows.end());
+        const QList<int> rows = CommandRows();
         QApplication::clipboard()->clear();
         Child<QAction>("mnuCopy")->trigger();
         Child<QAction>("mnuPaste")->trigger();
@@ -526,10 +529,7 @@ private:
         }
         CHECK(listed == expected, "Copy and Paste did not add back exactly the copied items");
         if (!m_before.editMode) {
-            QList<int> selected;
-            for (const QListWidgetItem* item : List().selectedItems())
-                selected.append(List().row(item));
-            std::sort(selected.begin(), selected.end());
+            const QList<int> selected = SelectedRows();
             QList<int> added;
             for (int row = int(m_itemsBefore.size()); row < listed.size(); ++row)
                 added.append(row);
