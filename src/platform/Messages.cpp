@@ -4,7 +4,18 @@
 
 MsgResult Messages::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title,
                                 QWidget* owner, MsgResult defaultButton) {
-    MessageRequest request{text,          icon, buttons, title.isEmpty() ? QString(ProgramTitle) : title,
-                           defaultButton, owner};
+    MessageRequest request;
+    request.text = text;
+    request.icon = icon;
+    request.buttons = buttons;
+    request.title = title;
+    request.defaultButton = defaultButton;
+    request.owner = owner;
+    return Ask(request);
+}
+
+MsgResult Messages::Ask(MessageRequest request) {
+    if (request.title.isEmpty())
+        request.title = ProgramTitle;
     return Present(request);
 }

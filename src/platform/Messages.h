@@ -22,6 +22,11 @@ struct MessageRequest {
     // The button that Enter presses; None leaves the toolkit's choice.
     MsgResult defaultButton = MsgResult::None;
     QWidget* owner = nullptr;
+    // Shown on demand below the text (a long list that would not fit the box).
+    QString details;
+    // Captions for the buttons in their order (OK, Cancel / Yes, No, Cancel); an empty or missing
+    // caption keeps the standard one.
+    QStringList buttonTexts;
 };
 
 enum class FileDialogKind { Open, Save };
@@ -40,6 +45,8 @@ public:
     MsgResult ShowMessage(const QString& text, MsgIcon icon = MsgIcon::None,
                           MsgButtons buttons = MsgButtons::OK, const QString& title = {},
                           QWidget* owner = nullptr, MsgResult defaultButton = MsgResult::None);
+    // The same for a request that needs more than the arguments above (details, own captions).
+    MsgResult Ask(MessageRequest request);
 
     // The text typed, or nothing when the user cancelled.
     virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QWidget* OwnerOrActive(QWidget* owner) {
@@ -72,6 +73,27 @@ MsgResult FromQt(int button) {
     }
 }
 
+void LabelButtons(QMessageBox& box, MsgButtons buttons, const QStringList& captions) {
+    QList<QMessageBox::StandardButton> order;
+    switch (buttons) {
+    case MsgButtons::OK:
+        order = {QMessageBox::Ok};
+        break;
+    case MsgButtons::OKCancel:
+        order = {QMessageBox::Ok, QMessageBox::Cancel};
+        break;
+    case MsgButtons::YesNo:
+        order = {QMessageBox::Yes, QMessageBox::No};
+        break;
+    case MsgButtons::YesNoCancel:
+        order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        break;
+    }
+    for (qsizetype i = 0; i < qMin(order.size(), captions.size()); ++i)
+        if (!captions[i].isEmpty())
+            box.button(order[i])->setText(captions[i]);
+}
+
 // Colours travel as 0x00BBGGRR, red in the low byte.
 QColor ToQColor(quint32 value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -90,6 +112,9 @@ MsgResult QtMessages::Present(const MessageRequest& request) {
                     OwnerOrActive(request.owner));
     if (request.defaultButton != MsgResult::None)
         box.setDefaultButton(ToQt(request.defaultButton));
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
+    LabelButtons(box, request.buttons, request.buttonTexts);
     return FromQt(box.exec());
 }
 

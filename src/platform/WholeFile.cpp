@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-bool ReplaceFileWhole(const QString& path, QByteArrayView bytes, QString* reason) {
+bool ReplaceFileWhole(const QString& path, QByteArrayView bytes, QString* reason, FileAccess) {
     QSaveFile file(path);
     // commit() ignores a failure of its own last flush: a file small enough to stay in the write
     // buffer (16 KB) would replace the old one cut short on a full disk, and the commit would
