@@ -5,19 +5,44 @@
 
 namespace {
 
+// One box for each of the first few failing texts, then one box for all the rest, which names
+// every failing text in its details: a badly damaged file has thousands of them.
+void TellFailingTexts(const QStringList& boxTexts, const QStringList& descriptions, const char* failure,
+                      Messages& messages) {
+    const qsizetype shown = qMin<qsizetype>(boxTexts.size(), FailingTextsShownOneByOne);
+    for (qsizetype i = 0; i < shown; ++i)
+        messages.ShowMessage(boxTexts[i], MsgIcon::Critical, MsgButtons::OK, CorruptedTitle);
+    const qsizetype rest = boxTexts.size() - shown;
+    if (rest == 0)
+        return;
+    MessageRequest summary;
+    summary.text = QString("%1\n... and %2 more %3 %4.")
+                       .arg(CorruptedMessage)
+                       .arg(rest)
+                       .arg(rest == 1 ? "text" : "texts", failure);
+    summary.icon = MsgIcon::Critical;
+    summary.title = CorruptedTitle;
+    summary.details = descriptions.join('\n');
+    messages.Ask(summary);
+}
+
 void TellUnreadable(const QList<TextLocation>& unreadable, Messages& messages) {
-    for (qsizetype i = 0; i < unreadable.size(); ++i)
-        messages.ShowMessage(CorruptedMessage, MsgIcon::Critical, MsgButtons::OK, CorruptedTitle);
+    QStringList descriptions;
+    for (const TextLocation& where : unreadable)
+        descriptions.append(DescribeText(where));
+    TellFailingTexts(QStringList(unreadable.size(), CorruptedMessage), descriptions, "could not be read",
+                     messages);
 }
 
 bool TellSaveResult(const SaveResult& result, Messages& messages) {
     if (result.Ok())
         return true;
-    for (const TextFailure& failure : result.failedTexts)
-        messages.ShowMessage(
-            QString("%1\n%2: %3")
-                .arg(CorruptedMessage, DescribeText(failure.where), ErrorReason(failure.why)),
-            MsgIcon::Critical, MsgButtons::OK, CorruptedTitle);
+    QStringList boxTexts, descriptions;
+    for (const TextFailure& failure : result.failedTexts) {
+        descriptions.append(QString("%1: %2").arg(DescribeText(failure.where), ErrorReason(failure.why)));
+        boxTexts.append(QString("%1\n%2").arg(CorruptedMessage, descriptions.last()));
+    }
+    TellFailingTexts(boxTexts, descriptions, "cannot be stored", messages);
     QString text = SaveFailedMessage;
     if (!result.systemMessage.isEmpty())
         text += '\n' + result.systemMessage;

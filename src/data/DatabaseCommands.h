@@ -10,7 +10,8 @@
 class Messages;
 
 // Reads the file at database.Path into the database. On failure shows the load message and
-// leaves the database as it was.
+// leaves the database as it was. Texts that do not decode read "Error" and are told (a few one
+// by one, the rest in one box).
 bool LoadDatabase(QuizDatabase& database, Messages& messages);
 
 // Writes the whole database to its Path; false (after the message) when nothing was replaced.
@@ -28,5 +29,7 @@ bool RewriteDatabaseHeader(const QuizDatabase& database, Messages& messages);
 QString LoadFailedMessage(int errorNumber, const QString& systemMessage = {});
 inline constexpr char CorruptedMessage[] = "The database is corrupted and not readable.";
 inline constexpr char CorruptedTitle[] = "Error Reading";
+// Failing texts beyond this many are told together in one last box, listed in its details.
+inline constexpr int FailingTextsShownOneByOne = 3;
 inline constexpr char SaveFailedMessage[] = "An error occured while saving the database.";
 inline constexpr char SaveFailedTitle[] = "Error Saving DB";
