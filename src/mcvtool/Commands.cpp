@@ -2,12 +2,15 @@
 
 #include "DatabaseFile.h"
 #include "JsonDatabase.h"
+#include "RegularFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QTextStream>
 
 namespace {
+
+// Far more than any quiz takes; a larger or endless input is refused before it fills memory.
+constexpr qint64 MaximumJsonBytes = qint64(64) << 20;
 
 QTextStream& Out() {
     static QTextStream stream(stdout);
@@ -72,24 +75,18 @@ int DumpCommand(const QString& path) {
     return ReportUnreadable(path, result.unreadable);
 }
 
-int MakeCommand(const QString& jsonPath, const QString& outPath) {
-    QFile json(jsonPath);
-    if (!json.open(QIODevice::ReadOnly))
-        return Fail(jsonPath, json.errorString());
-    JsonDatabase parsed = DatabaseFromJson(json.readAll());
+int MakeCommand(const QString& jsonPath, const QString& outPath, Overwrite overwrite) {
+    if (OutputTaken(outPath, overwrite, Err()))
+        return 1;
+    QString reason;
+    const std::optional<QByteArray> json = ReadRegularFile(jsonPath, MaximumJsonBytes, &reason);
+    if (!json)
+        return Fail(jsonPath, reason);
+    JsonDatabase parsed = DatabaseFromJson(*json);
     if (!parsed.error.isEmpty())
         return Fail(jsonPath, parsed.error);
-
     parsed.database.Path = outPath;
-    const SaveResult saved = WriteDatabaseFile(parsed.database);
-    if (saved.Ok())
-        return 0;
-    Err() << outPath << ": not written: " << ErrorReason(saved.error) << Qt::endl;
-    for (const TextFailure& failure : saved.failedTexts)
-        Err() << "  " << DescribeText(failure.where) << ": " << ErrorReason(failure.why) << Qt::endl;
-    if (!saved.systemMessage.isEmpty())
-        Err() << "  " << saved.systemMessage << Qt::endl;
-    return 1;
+    return StoreDatabase(parsed.database, overwrite, Err());
 }
 
 int CheckCommand(const QString& path) {

@@ -3,17 +3,21 @@
 // UsageExitCode for a command line it cannot take. Results go to standard output, every failure
 // to standard error.
 
+#include "OutputFile.h"
+
 #include <QString>
 
 int InfoCommand(const QString& path);
 int DumpCommand(const QString& path);
-int MakeCommand(const QString& jsonPath, const QString& outPath);
+// Refuses an existing OUT.mcv unless overwrite is Replace (--force).
+int MakeCommand(const QString& jsonPath, const QString& outPath, Overwrite overwrite);
 int CheckCommand(const QString& path);
 
 inline constexpr int UsageExitCode = 2;
 
 // FORMAT is aiken, gift, moodle, csv or tsv. Import writes OUT.mcv only when some question
-// became an item, and prints the import report; export prints what was written, skipped or
-// changed, and refuses a database whose texts do not all decode.
-int ImportCommand(const QString& format, const QString& inPath, const QString& outPath);
+// became an item and OUT.mcv does not exist yet (or overwrite is Replace), and prints the
+// import report; export prints what was written, skipped or changed, and refuses a database
+// whose texts do not all decode.
+int ImportCommand(const QString& format, const QString& inPath, const QString& outPath, Overwrite overwrite);
 int ExportCommand(const QString& format, const QString& inPath, const QString& outPath);

@@ -2,6 +2,7 @@
 
 #include "DatabaseFile.h"
 #include "QuizInterchange.h"
+#include "RegularFile.h"
 
 #include <QTextStream>
 
@@ -24,13 +25,19 @@ std::optional<QuizFormat> Format(const QString& name, QTextStream& err) {
 
 } // namespace
 
-int ImportCommand(const QString& formatName, const QString& inPath, const QString& outPath) {
+int ImportCommand(const QString& formatName, const QString& inPath, const QString& outPath,
+                  Overwrite overwrite) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const std::optional<QuizFormat> format = Format(formatName, err);
     if (!format)
         return UsageExitCode;
-    const ImportResult imported = ImportQuizFile(inPath, *format);
+    if (OutputTaken(outPath, overwrite, err))
+        return 1;
+    ImportResult imported;
+    if (const std::optional<QByteArray> data =
+            ReadRegularFile(inPath, MaximumImportBytes, &imported.report.error))
+        imported = ImportQuizData(*data, *format);
     if (imported.items.isEmpty()) {
         err << inPath << ": " << ImportSummary(imported.report) << Qt::endl
             << outPath << " was not written" << Qt::endl;
@@ -39,13 +46,8 @@ int ImportCommand(const QString& formatName, const QString& inPath, const QStrin
     QuizDatabase database;
     database.Path = outPath;
     database.Items = imported.items;
-    const SaveResult saved = WriteDatabaseFile(database);
-    if (!saved.Ok()) {
-        err << outPath << ": not written: " << ErrorReason(saved.error) << Qt::endl;
-        if (!saved.systemMessage.isEmpty())
-            err << "  " << saved.systemMessage << Qt::endl;
-        return 1;
-    }
+    if (const int stored = StoreDatabase(database, overwrite, err); stored != 0)
+        return stored;
     out << ImportSummary(imported.report) << Qt::endl;
     return 0;
 }

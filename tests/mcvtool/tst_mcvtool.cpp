@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -207,9 +206,8 @@ private slots:
         WriteFile("in.json", QJsonDocument(Sample()).toJson());
         const Run made = Tool({"make", Path("in.json"), Path("missing/out.mcv")});
         QCOMPARE(made.exitCode, 1);
-        QSaveFile probe(Path("missing/out.mcv"));
-        QVERIFY(!probe.open(QIODevice::WriteOnly));
-        for (const QString& reason : {ErrorReason(DataError::WriteFailed), probe.errorString()})
+        for (const QString& reason :
+             {ErrorReason(DataError::WriteFailed), QString("No such file or directory")})
             QVERIFY2(made.err.contains(reason), qPrintable(made.err));
     }
 
@@ -218,14 +216,111 @@ private slots:
     void makeUnderFileSizeLimitKeepsTheOldFile() {
         WriteFile("in.json", QJsonDocument(Sample()).toJson());
         WriteFile("out.mcv", "old");
-        const Run made = Tool({"make", Path("in.json"), Path("out.mcv")}, [] {
+        const Run made = Tool({"make", "--force", Path("in.json"), Path("out.mcv")}, [] {
             const rlimit limit{64, 64};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
         QCOMPARE(made.exitCode, 1);
-        QVERIFY2(made.err.contains(ErrorReason(DataError::WriteFailed)), qPrintable(made.err));
+        for (const QString& reason : {ErrorReason(DataError::WriteFailed), QString("File too large")})
+            QVERIFY2(made.err.contains(reason), qPrintable(made.err));
         QCOMPARE(ReadFile("out.mcv"), QByteArray("old"));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"in.json", "out.mcv"}));
+    }
+
+    // make and import never take an existing OUT.mcv by surprise: without --force whatever is
+    // there stays, and with it only a regular file is replaced, never a link's target outside.
+    void writeCommandsKeepWhatIsAtTheOutput_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("existing"); // "database", "dangling link" or "fifo"
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QString>("reason"); // empty: written
+        const QString taken = "already exists; not replaced (give --force to replace it)";
+        for (const QString command : {"make", "import"}) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", qPrintable(command), name);
+            };
+            row("database") << command << "database" << false << taken;
+            row("dangling link") << command << "dangling link" << false << taken;
+            row("fifo") << command << "fifo" << false << taken;
+            row("database, --force") << command << "database" << true << QString();
+            row("dangling link, --force") << command << "dangling link" << true
+                                          << "Refusing to write through a link that leads outside the folder";
+            row("fifo, --force") << command << "fifo" << true << "Not a regular file";
+        }
+    }
+    void writeCommandsKeepWhatIsAtTheOutput() {
+        QFETCH(QString, command);
+        QFETCH(QString, existing);
+        QFETCH(bool, force);
+        QFETCH(QString, reason);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("target.mcv");
+        const QByteArray protectedQuiz = MakeSample(); // three items behind a password
+        QVERIFY(!protectedQuiz.isEmpty());
+        const QString out = Path("quiz.mcv");
+        if (existing == "database")
+            WriteFile("quiz.mcv", protectedQuiz);
+        else if (existing == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(target, out));
+        WriteFile("quiz.gift", "Capital of France? {=Paris ~Lyon ~Nice ~Lille}\n\nThe sky is green. {F}\n");
+        const QString in = command == "make" ? Path("sample.json") : Path("quiz.gift");
+        QStringList args =
+            command == "make" ? QStringList{"make", in, out} : QStringList{"import", "gift", in, out};
+        if (force)
+            args.insert(1, "--force");
+
+        const Run run = Tool(args);
+
+        QCOMPARE(run.exitCode, reason.isEmpty() ? 0 : 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY(!QFile::exists(target));
+        const QFileInfo info(out);
+        if (existing == "fifo")
+            QVERIFY(!info.isFile() && info.exists());
+        if (existing == "dangling link")
+            QVERIFY(info.isSymLink());
+        if (existing == "database") {
+            const LoadResult loaded = ReadDatabaseFile(out);
+            QCOMPARE(loaded.error, DataError::None);
+            QCOMPARE(loaded.database.ItemCount(), force && command == "import" ? 2 : 3);
+            if (!force)
+                QCOMPARE(ReadFile("quiz.mcv"), protectedQuiz);
+        }
+    }
+
+    // An input that is not a regular file, or far larger than any quiz, is refused at once.
+    void writeCommandsRefuseOddInputs_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("reason");
+        for (const QString command : {"make", "import"}) {
+            QTest::addRow("%s, fifo", qPrintable(command)) << command << "fifo"
+                                                           << "Not a regular file";
+            QTest::addRow("%s, link to a huge sparse file", qPrintable(command)) << command << "huge"
+                                                                                 << "File too large";
+        }
+    }
+    void writeCommandsRefuseOddInputs() {
+        QFETCH(QString, command);
+        QFETCH(QString, input);
+        QFETCH(QString, reason);
+        const QString in = Path("input");
+        if (input == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(in).constData(), 0600), 0);
+        } else {
+            QFile sparse(Path("sparse"));
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(qint64(1) << 30));
+            QVERIFY(QFile::link(Path("sparse"), in));
+        }
+        const QString out = Path("out.mcv");
+        const Run run =
+            Tool(command == "make" ? QStringList{"make", in, out} : QStringList{"import", "csv", in, out});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(in + ": ") && run.err.contains(reason), qPrintable(run.err));
+        QVERIFY(!QFile::exists(out));
     }
 
     // Not database files at all: refused at once, never read without end.
@@ -392,6 +487,8 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"show", "x.mcv"};
         QTest::newRow("make without output") << QStringList{"make", "in.json"};
         QTest::newRow("import without output") << QStringList{"import", "gift", "in.gift"};
+        QTest::newRow("--force on a reading command") << QStringList{"check", "--force", "x.mcv"};
+        QTest::newRow("--force on export") << QStringList{"export", "--force", "gift", "x.mcv", "x.gift"};
     }
     void usageErrors() {
         QFETCH(QStringList, args);
