@@ -221,7 +221,9 @@ void frmResult::SaveLog() {
                                       "Save Log", this) != MsgResult::Yes)
         return;
     // The old report is replaced only once the new one is complete, so a failed write keeps it.
-    if (!ReplaceFileWhole(path, report->Bytes)) {
+    // Results are the test-taker's own: nobody else may read them. A name that is a link out
+    // of the program's folder, or not a file at all, is refused rather than followed.
+    if (!ReplaceFileWhole(path, report->Bytes, nullptr, FileAccess::Private)) {
         SaveFailed(ErrorNumber(DataError::WriteFailed));
         return;
     }
