@@ -73,8 +73,11 @@ bool LoadDatabase(QuizDatabase& database, Messages& messages) {
     return true;
 }
 
-bool SaveDatabase(const QuizDatabase& database, Messages& messages) {
-    return TellSaveResult(WriteDatabaseFile(database), messages);
+bool SaveDatabase(QuizDatabase& database, Messages& messages) {
+    const SaveResult result = WriteDatabaseFile(database);
+    if (result.Ok())
+        database.OnDisk = result.stamp;
+    return TellSaveResult(result, messages);
 }
 
 std::optional<qint32> ReadDatabaseHeader(const QString& path, QuizHeader& header, Messages& messages) {
@@ -86,6 +89,10 @@ std::optional<qint32> ReadDatabaseHeader(const QString& path, QuizHeader& header
     return result.itemCount;
 }
 
-bool RewriteDatabaseHeader(const QuizDatabase& database, Messages& messages) {
-    return TellSaveResult(WriteHeaderInPlace(database.Path, database.Header), messages);
+bool RewriteDatabaseHeader(QuizDatabase& database, Messages& messages) {
+    const bool asStamped = CompareWithDisk(database.Path, database.OnDisk) == DiskState::AsStamped;
+    const SaveResult result = WriteHeaderInPlace(database.Path, database.Header);
+    if (result.Ok() && asStamped)
+        database.OnDisk = result.stamp;
+    return TellSaveResult(result, messages);
 }

@@ -14,15 +14,18 @@ class Messages;
 // by one, the rest in one box).
 bool LoadDatabase(QuizDatabase& database, Messages& messages);
 
-// Writes the whole database to its Path; false (after the message) when nothing was replaced.
-bool SaveDatabase(const QuizDatabase& database, Messages& messages);
+// Writes the whole database to its Path and stamps it as written; false (after the message)
+// when nothing was replaced.
+bool SaveDatabase(QuizDatabase& database, Messages& messages);
 
 // Reads the count and header of a file into the header. Unreadable fields are told and read
 // "Error"; a file that cannot be read gives nothing and leaves the message to the caller.
 std::optional<qint32> ReadDatabaseHeader(const QString& path, QuizHeader& header, Messages& messages);
 
-// Writes the database's header into its file, keeping the stored count and records.
-bool RewriteDatabaseHeader(const QuizDatabase& database, Messages& messages);
+// Writes the database's header into its file, keeping the stored count and records. The stamp
+// moves on only when the file was as stamped before: records someone else saved meanwhile are
+// not the database's, and its next save must still ask about them.
+bool RewriteDatabaseHeader(QuizDatabase& database, Messages& messages);
 
 // The message texts, shared with anyone who reports the same failures. The system's reason,
 // when there is one, follows on its own line, as after a failed save.

@@ -202,7 +202,9 @@ SaveResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QString reason;
     if (!ReplaceFileWhole(path, bytes, &reason))
         return {DataError::WriteFailed, {}, reason};
-    return {};
+    SaveResult written;
+    written.stamp = StampOf(path, bytes);
+    return written;
 }
 
 } // namespace
@@ -225,8 +227,10 @@ LoadResult ReadDatabaseFile(const QString& path) {
         return result;
     }
     LoadResult result = DecodeDatabase(*file);
-    if (result.error == DataError::None)
+    if (result.error == DataError::None) {
         result.database.Path = path;
+        result.database.OnDisk = StampOf(path, *file);
+    }
     return result;
 }
 

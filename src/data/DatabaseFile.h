@@ -88,6 +88,7 @@ struct SaveResult {
     DataError error = DataError::None;
     QList<TextFailure> failedTexts; // every text that cannot be stored, in file order
     QString systemMessage;          // the file system's reason when writing failed
+    FileStamp stamp;                // the file as written, when the write succeeded
     bool Ok() const { return error == DataError::None; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "CLabel.h"
 #include "DesignerWindows.h"
+#include "FieldRoom.h"
 #include "Helpers.h"
 #include "Program.h"
 #include "QuestionTypeSwitch.h"
@@ -125,8 +126,9 @@ void frmDesign::ShowCurrentItemMode() {
     const DesignerModes& modes = m_session->Modes();
     const QuizItem& item = m_session->Database().Item(m_session->List().Entry(row).itemIndex);
     if (modes.Kind() == EditKind::Editing)
-        m_c.txtAns[3]->setText(modes.Commands().rawAnswerD ? item.Choices[3]
-                                                           : TrimBlanks(RenderChoiceD(item.Choices[3])));
+        PutFieldText(*m_c.txtAns[3],
+                     modes.Commands().rawAnswerD ? item.Choices[3] : TrimBlanks(RenderChoiceD(item.Choices[3])),
+                     AnswerFieldLimit);
     // A new item starts with the type of the item selected when it was begun.
     m_c.picQModeHolder->SetTrueFalse(item.QuestionMode == QuizItem::TrueFalse);
 }

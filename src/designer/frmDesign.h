@@ -191,6 +191,10 @@ private:
     void ReportErrors();
     void WelcomeFirstRun();
     bool SaveUnsavedChanges();
+    // Whether to save over the database's file when someone else changed it since it was opened
+    // or last saved here.
+    enum class SavingOver { Overwrite, SaveAs, Cancel };
+    SavingOver AskBeforeSavingOver();
     void ReturnToEarlierWindow();
 
     Program& m_program;

@@ -4,6 +4,7 @@
 #include "ChoiceTools.h"
 #include "ColorCodes.h"
 #include "ColorPalette.h"
+#include "FieldRoom.h"
 #include "ItemFields.h"
 #include "QuestionTypeSwitch.h"
 
@@ -276,7 +277,7 @@ QWidget* BuildAnswerArea(DesignerControls& c, QWidget* parent) {
         const QString number = QString::number(i + 1);
         c.lblAnsLabels[i] = Named(new QLabel(AnswerLetters[i], area), "lblAnsLabels" + number);
         c.txtAns[i] = Named(new QLineEdit(area), "txtAns" + number);
-        c.txtAns[i]->setMaxLength(AnswerFieldLimit);
+        LimitTyping(*c.txtAns[i], AnswerFieldLimit);
         c.imgChoiceOrbs[i] = Named(new QLabel(area), "imgChoiceOrbs" + number);
         c.imgChoiceOrbs[i]->setFixedSize(18, 18);
         c.imgChoiceOrbs[i]->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "frmDesign.h"
 
 #include "DatabaseCommands.h"
+#include "FileStamp.h"
 #include "DesignerWindows.h"
 #include "Launcher.h"
 #include "Messages.h"
@@ -80,12 +81,8 @@ bool frmDesign::mnuSave_Click() {
             return false;
         }
     }
-    if (database.Path.isEmpty())
-        return SaveThroughManager();
-    // A failed save leaves the changes marked, so that they are offered again.
-    if (!SaveDatabase(database, messages))
+    if (!SaveUnsavedChanges())
         return false;
-    m_session->MarkSaved();
     MirrorCommands();
     return true;
 }
@@ -163,10 +160,56 @@ bool frmDesign::SaveUnsavedChanges() {
     QuizDatabase& database = m_program.database();
     if (database.Path.isEmpty())
         return SaveThroughManager();
+    switch (AskBeforeSavingOver()) {
+    case SavingOver::Cancel:
+        return false;
+    case SavingOver::SaveAs:
+        return SaveThroughManager();
+    case SavingOver::Overwrite:
+        break;
+    }
+    // A failed save leaves the changes marked, so that they are offered again.
     if (!SaveDatabase(database, m_program.services().messages))
         return false;
     m_session->MarkSaved();
     return true;
+}
+
+frmDesign::SavingOver frmDesign::AskBeforeSavingOver() {
+    const QuizDatabase& database = m_program.database();
+    const QString name = QFileInfo(database.Path).fileName();
+    Messages& messages = m_program.services().messages;
+    switch (CompareWithDisk(database.Path, database.OnDisk)) {
+    case DiskState::AsStamped:
+        return SavingOver::Overwrite;
+    case DiskState::Missing:
+        messages.ShowMessage(QString("\"%1\" has been deleted or moved since it was opened here.\r\n"
+                                     "It will be saved again under its name.")
+                                 .arg(name),
+                             MsgIcon::Information, MsgButtons::OK, "Save Database", this);
+        return SavingOver::Overwrite;
+    case DiskState::Changed:
+        break;
+    }
+    MessageRequest question;
+    question.text = QString("\"%1\" has been changed on disk since it was opened here, perhaps by another "
+                            "copy of the program.\r\nSaving over it loses those changes.\r\n\r\n"
+                            "Overwrite it, save this copy under another name, or cancel?")
+                        .arg(name);
+    question.icon = MsgIcon::Exclamation;
+    question.buttons = MsgButtons::YesNoCancel;
+    question.buttonTexts = {"&Overwrite", "Save &As...", "Cancel"};
+    question.defaultButton = MsgResult::Cancel;
+    question.title = "Save Database";
+    question.owner = this;
+    switch (messages.Ask(question)) {
+    case MsgResult::Yes:
+        return SavingOver::Overwrite;
+    case MsgResult::No:
+        return SavingOver::SaveAs;
+    default:
+        return SavingOver::Cancel;
+    }
 }
 
 void frmDesign::closeEvent(QCloseEvent* event) {

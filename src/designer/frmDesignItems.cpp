@@ -3,6 +3,7 @@
 #include "frmDesign.h"
 
 #include "CLabel.h"
+#include "FieldRoom.h"
 #include "Helpers.h"
 #include "ItemContentTags.h"
 #include "Messages.h"
@@ -36,27 +37,6 @@ QString WithLf(const QString& itemText) {
     return text.replace("\r\n", "\n");
 }
 
-// Takes back whatever went over the limit just before the caret (typing or a paste).
-void KeepWithinLimit(QPlainTextEdit& field, int limit) {
-    const QString text = field.toPlainText();
-    const int excess = int(WithCrLf(text).size()) - limit;
-    if (excess <= 0)
-        return;
-    QTextCursor cursor = field.textCursor();
-    const int end = cursor.position();
-    // Every line break before the caret counts twice.
-    int removeFrom = end, counted = 0;
-    while (removeFrom > 0 && counted < excess) {
-        --removeFrom;
-        counted += text[removeFrom] == '\n' ? 2 : 1;
-    }
-    const QSignalBlocker quiet(field);
-    cursor.setPosition(removeFrom);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    field.setTextCursor(cursor);
-}
-
 } // namespace
 
 void frmDesign::ConnectItemCommands() {
@@ -74,11 +54,11 @@ void frmDesign::ConnectItemCommands() {
     connect(m.mnuSelection[1], &QAction::triggered, this, [this] { ChangeSelection(true); });
     connect(m_c.lstQuestion, &QListWidget::itemSelectionChanged, this, &frmDesign::lstQuestion_Click);
     connect(m_c.txtQuestion, &QPlainTextEdit::textChanged, this, [this] {
-        KeepWithinLimit(*m_c.txtQuestion, QuestionFieldLimit);
+        KeepWithinRoom(*m_c.txtQuestion, QuestionFieldLimit, WithCrLf(m_c.txtQuestion->toPlainText()).size());
         ShowCharCounts();
     });
     connect(m_c.txtReviews, &QPlainTextEdit::textChanged, this, [this] {
-        KeepWithinLimit(*m_c.txtReviews, ReviewsFieldLimit);
+        KeepWithinRoom(*m_c.txtReviews, ReviewsFieldLimit, WithCrLf(m_c.txtReviews->toPlainText()).size());
         ShowCharCounts();
     });
 }
@@ -95,10 +75,10 @@ EditFields frmDesign::FieldsOnShow() const {
 }
 
 void frmDesign::PutFields(const EditFields& fields) {
-    m_c.txtQuestion->setPlainText(WithLf(fields.question));
-    m_c.txtReviews->setPlainText(WithLf(fields.reviews));
+    PutFieldText(*m_c.txtQuestion, WithLf(fields.question), fields.question.size());
+    PutFieldText(*m_c.txtReviews, WithLf(fields.reviews), fields.reviews.size());
     for (int i = 0; i < 4; ++i)
-        m_c.txtAns[i]->setText(fields.answers[i]);
+        PutFieldText(*m_c.txtAns[i], fields.answers[i], AnswerFieldLimit);
     m_c.picQModeHolder->SetTrueFalse(fields.trueFalse);
     cIndex = fields.cIndex;
     ToggleOrb(cIndex, 1);
@@ -142,7 +122,7 @@ void frmDesign::ShowSelectedItem() {
     m_pager.SetUpPages(preview.reviewsText);
     ShowReviewPage();
     for (int i = 0; i < 4; ++i)
-        m_c.txtAns[i]->setText(preview.answers[i]);
+        PutFieldText(*m_c.txtAns[i], preview.answers[i], AnswerFieldLimit);
     cIndex = preview.cIndex;
     ToggleOrb(cIndex, 1);
     m_c.picQModeHolder->SetTrueFalse(preview.trueFalse);

@@ -5,6 +5,7 @@
 #include "ChoiceTools.h"
 #include "ColorPalette.h"
 #include "DesignerWindows.h"
+#include "FieldRoom.h"
 #include "Messages.h"
 #include "Program.h"
 #include "QuestionTypeSwitch.h"
@@ -163,7 +164,7 @@ void frmDesign::ShuffleSelectedItem() {
         answers[i] = m_c.txtAns[i]->text();
     answers = ShuffleSelected(answers, cIndex, m_program.database().Items, m_program.services().random);
     for (int i = 0; i < 4; ++i)
-        m_c.txtAns[i]->setText(answers[i]);
+        PutFieldText(*m_c.txtAns[i], answers[i], AnswerFieldLimit);
     m_session->MarkChanged(false);
     MirrorSaveCommand();
 }
@@ -184,7 +185,7 @@ void frmDesign::ShuffleAllItems() {
         // The item being edited shows its new choices raw, as an edit shows them; fields the author
         // has changed stay as typed. A new item's fields are the author's alone.
         for (int i = 0; i < 4; ++i)
-            m_c.txtAns[i]->setText(edited->Choices[i]);
+            PutFieldText(*m_c.txtAns[i], edited->Choices[i], AnswerFieldLimit);
     }
     m_session->MarkChanged(false);
     MirrorSaveCommand();
@@ -193,7 +194,7 @@ void frmDesign::ShuffleAllItems() {
 void frmDesign::ChangeAnswerD(const std::function<FieldText(const FieldText&)>& change) {
     QLineEdit& field = *m_c.txtAns[3];
     const FieldText changed = change(ShownText(field));
-    field.setText(changed.text);
+    PutFieldText(field, changed.text, AnswerFieldLimit);
     if (changed.selLength > 0)
         field.setSelection(changed.selStart, changed.selLength);
     else

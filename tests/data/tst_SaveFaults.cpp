@@ -85,7 +85,7 @@ SaveResult Write(Operation operation, const QuizDatabase& database) {
                                         : WriteHeaderInPlace(database.Path, database.Header);
 }
 
-bool RunCommand(Operation operation, const QuizDatabase& database, Messages& messages) {
+bool RunCommand(Operation operation, QuizDatabase database, Messages& messages) {
     return operation == Operation::Save ? SaveDatabase(database, messages)
                                         : RewriteDatabaseHeader(database, messages);
 }

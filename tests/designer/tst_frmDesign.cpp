@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(MsgResult)
@@ -291,12 +292,8 @@ private slots:
     }
 
     void saveAsWithAnExistingName() {
-        SaveDatabase(
-            [&] {
-                QuizDatabase other = SampleDatabase(f->DatabasePath("taken.mcv"));
-                return other;
-            }(),
-            Messages());
+        QuizDatabase other = SampleDatabase(f->DatabasePath("taken.mcv"));
+        SaveDatabase(other, Messages());
         const QByteArray before = ReadBytes(f->DatabasePath("taken.mcv"));
         f->OpenNew();
         Click("cmdAdd");
@@ -323,6 +320,89 @@ private slots:
         QVERIFY(LoadDatabase(reread, Messages()));
         QCOMPARE(reread.ItemCount(), 1);
         QCOMPARE(reread.Item(1).QuestionText, "New question");
+    }
+
+    // Another copy of the program (or anyone) changed the file after it was opened here: Save
+    // asks before replacing it, and each answer does what it says. A file merely touched, or
+    // rewritten by this copy's own Properties, is no change; a deleted one is saved again, saying so.
+    void saveAsksWhenTheFileChangedOnDisk_data() {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<QString>("message"); // the start of the only message, or empty
+        QTest::addColumn<QString>("kept");    // whose content the file holds: "ours" or "theirs"
+        const QString changed = "\"sample.mcv\" has been changed on disk";
+        QTest::addRow("unchanged") << "none" << MsgResult::OK << "" << "ours";
+        QTest::addRow("touched only") << "touch" << MsgResult::OK << "" << "ours";
+        QTest::addRow("own header rewrite") << "own header" << MsgResult::OK << "" << "ours";
+        QTest::addRow("an item deleted there, Cancel") << "delete item" << MsgResult::Cancel << changed << "theirs";
+        QTest::addRow("an item deleted there, Overwrite") << "delete item" << MsgResult::Yes << changed << "ours";
+        QTest::addRow("a password set there, Cancel") << "password" << MsgResult::Cancel << changed << "theirs";
+        QTest::addRow("a password set there, Save As") << "password" << MsgResult::No << changed << "theirs";
+        QTest::addRow("deleted") << "remove" << MsgResult::OK << "\"sample.mcv\" has been deleted" << "ours";
+    }
+    void saveAsksWhenTheFileChangedOnDisk() {
+        QFETCH(QString, other);
+        QFETCH(MsgResult, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, kept);
+        f->OpenOn(FiveItems());
+        const QString path = Database().Path;
+        List()->setCurrentRow(0);
+        Click("cmdEdit");
+        Type("txtQuestion", "Edited here");
+        Click("cmdConfirmChanges");
+
+        ScriptedMessages quiet;
+        QuizDatabase theirs;
+        theirs.Path = path;
+        QVERIFY(LoadDatabase(theirs, quiet));
+        if (other == "touch") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        } else if (other == "own header") {
+            Database().Header.Title = "Renamed here";
+            QVERIFY(RewriteDatabaseHeader(Database(), quiet));
+        } else if (other == "delete item") {
+            theirs.Items.removeLast();
+            QVERIFY(SaveDatabase(theirs, quiet));
+        } else if (other == "password") {
+            theirs.Header.Password = "secret";
+            QVERIFY(RewriteDatabaseHeader(theirs, quiet));
+        } else if (other == "remove")
+            QVERIFY(QFile::remove(path));
+        const QByteArray theirBytes = ReadBytes(path);
+
+        Messages().onMessage = [&](const MessageRequest&) { return answer; };
+        Messages().onModal = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("txtFilename")->setText("mine");
+            dialog.findChild<QPushButton*>("cmdAction")->click();
+            return 0;
+        };
+        Menu("mnuSave")->trigger();
+        QCOMPARE(Messages().shown.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(Messages().texts().first().startsWith(message), qPrintable(Messages().texts().first()));
+        if (kept == "theirs")
+            QCOMPARE(ReadBytes(path), theirBytes);
+        QuizDatabase onDisk;
+        onDisk.Path = kept == "ours" ? path : Database().Path;
+        QVERIFY(LoadDatabase(onDisk, quiet));
+        QCOMPARE(onDisk.Item(1).QuestionText, kept == "ours" || answer == MsgResult::No ? "Edited here" : "Question 1");
+        QCOMPARE(Menu("mnuSave")->isEnabled(), answer == MsgResult::Cancel);
+        QCOMPARE(Database().Path, answer == MsgResult::No ? f->DatabasePath("mine.mcv") : path);
+
+        // Once this copy has saved, its next save asks nothing.
+        if (answer == MsgResult::Cancel)
+            return;
+        Messages().shown.clear();
+        List()->setCurrentRow(1);
+        Click("cmdEdit");
+        Type("txtQuestion", "Edited again");
+        Click("cmdConfirmChanges");
+        Menu("mnuSave")->trigger();
+        QCOMPARE(Messages().texts(), QStringList());
+        QVERIFY(!Menu("mnuSave")->isEnabled());
     }
 
     void saveAsOnAnEmptyListSavesNothing() {
@@ -392,6 +472,57 @@ private slots:
         const QuizItem& stored = Database().Item(adding ? 6 : 2);
         QCOMPARE(stored.QuestionMode, trueFalse ? QuizItem::TrueFalse : QuizItem::MultipleChoice);
         QCOMPARE(stored.Choice(4), "fixed D");
+    }
+
+    // A stored text longer than its field (an import, another tool) is never cut by opening it:
+    // an unchanged Confirm stores it whole, typing cannot make it longer, and only the author's own
+    // deletions shorten it.
+    void longStoredTextsSurviveAnEdit_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("keys"); // typed at the end of the field; "<" is a Backspace
+        QTest::addColumn<int>("storedLength");
+        for (const auto& [field, length] : {std::pair{"txtAns1", 120}, std::pair{"txtAns4", 90},
+                                            std::pair{"txtQuestion", 300}, std::pair{"txtReviews", 1300}}) {
+            QTest::addRow("%s, unchanged", field) << field << length << "" << length;
+            QTest::addRow("%s, typing more", field) << field << length << "xyz" << length;
+            QTest::addRow("%s, a deletion, then typing", field) << field << length << "<<xyz" << length - 2;
+        }
+    }
+    void longStoredTextsSurviveAnEdit() {
+        QFETCH(QString, field);
+        QFETCH(int, length);
+        QFETCH(QString, keys);
+        QFETCH(int, storedLength);
+        QList<QuizItem> items = FiveItems();
+        QString text;
+        for (int i = 0; text.size() < length; ++i)
+            text += QString::number(i % 10);
+        QuizItem& item = items[1];
+        QString& stored = field == "txtQuestion"  ? item.QuestionText
+                          : field == "txtReviews" ? item.ReviewsText
+                                                  : item.Choices[field.back().digitValue() - 1];
+        stored = text;
+        f->OpenOn(items);
+        List()->setCurrentRow(1);
+        Click("cmdEdit");
+        QWidget* edit = Child<QWidget>(field);
+        edit->setFocus();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
+            plain->moveCursor(QTextCursor::End);
+        else
+            qobject_cast<QLineEdit*>(edit)->end(false);
+        for (QChar key : keys)
+            key == '<' ? QTest::keyClick(edit, Qt::Key_Backspace) : QTest::keyClicks(edit, QString(key));
+        ClickOrb(3); // a change of its own, so that Confirm always stores the fields
+        Click("cmdConfirmChanges");
+        QCOMPARE(Messages().texts(), QStringList());
+        QCOMPARE(stored.size(), length); // the fixture's copy
+        const QuizItem& confirmed = Database().Item(2);
+        const QString& kept = field == "txtQuestion"  ? confirmed.QuestionText
+                              : field == "txtReviews" ? confirmed.ReviewsText
+                                                      : confirmed.Choices[field.back().digitValue() - 1];
+        QCOMPARE(kept, text.left(storedLength));
     }
 
     // Shuffle All keeps what the author is writing: an edit shows its item's new choices raw (its
