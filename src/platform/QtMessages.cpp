@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 QWidget* OwnerOrActive(QWidget* owner) {
@@ -99,6 +102,12 @@ QColor ToQColor(quint32 value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// The user's documents folder, or the home folder where there is none.
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 quint32 FromQColor(const QColor& colour) {
     return quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
 }
@@ -144,13 +153,19 @@ std::optional<QString> QtMessages::BrowseFolder(const QString& title, const QStr
 
 std::optional<FileChoice> QtMessages::ChooseFile(FileDialogKind kind, const QString& title,
                                                  const QStringList& filters, QWidget* owner) {
-    QString filter;
+    const QString start = QFileInfo(m_lastFolder).isDir() ? m_lastFolder : DocumentsFolder();
+    QString filter = m_lastFilter.value(title);
+    if (!filters.contains(filter))
+        filter.clear();
     const QString joined = filters.join(";;");
-    const QString path = kind == FileDialogKind::Open
-                             ? QFileDialog::getOpenFileName(OwnerOrActive(owner), title, {}, joined, &filter)
-                             : QFileDialog::getSaveFileName(OwnerOrActive(owner), title, {}, joined, &filter);
+    const QString path =
+        kind == FileDialogKind::Open
+            ? QFileDialog::getOpenFileName(OwnerOrActive(owner), title, start, joined, &filter)
+            : QFileDialog::getSaveFileName(OwnerOrActive(owner), title, start, joined, &filter);
     if (path.isEmpty())
         return std::nullopt;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    m_lastFilter.insert(title, filter);
     return FileChoice{path, filter};
 }
 

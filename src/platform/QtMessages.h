@@ -3,6 +3,8 @@
 
 #include "Messages.h"
 
+#include <QHash>
+
 class QtMessages : public Messages {
 public:
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial,
@@ -15,4 +17,10 @@ public:
 
 protected:
     MsgResult Present(const MessageRequest& request) override;
+
+private:
+    // File dialogs start where the user last chose a file, or else in the documents folder, and
+    // each dialog (by its title) offers the filter chosen there last time.
+    QString m_lastFolder;
+    QHash<QString, QString> m_lastFilter;
 };
