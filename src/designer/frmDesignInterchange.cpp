@@ -2,21 +2,26 @@
 // tools, the open database out to them, and the quiz on paper or in a PDF file.
 #include "frmDesign.h"
 
+#include "FormatDetection.h"
 #include "Messages.h"
 #include "PrintedQuizPages.h"
 #include "Program.h"
 #include "QuizInterchange.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QTextDocument>
 
 namespace {
 constexpr int ReportedNotes = 20;
+// A short import never flashes a dialog; a long one shows it after this long.
+constexpr int ProgressDelayMilliseconds = 1000;
 
 QStringList FormatFilters() {
     QStringList filters;
@@ -25,38 +30,77 @@ QStringList FormatFilters() {
     return filters;
 }
 
-// The format of the filter chosen, or else of the file's suffix.
-std::optional<QuizFormat> FormatOf(const FileChoice& choice) {
-    const QString suffix = QFileInfo(choice.path).suffix().toLower();
-    for (const FormatInfo& info : AllFormats())
-        if (FileDialogFilter(info.format) == choice.filter)
-            return info.format;
-    for (const FormatInfo& info : AllFormats())
-        if (info.suffixes.contains(suffix))
-            return info.format;
-    return std::nullopt;
+// The filter only narrows the list; the file itself says what it is.
+std::optional<QuizFormat> ImportFormatOf(const FileChoice& choice) {
+    return DetectImportFileFormat(choice.path, FormatOfFilter(choice.filter));
+}
+
+// A suffix of one format ("quiz.csv") wins over the filter left selected.
+QuizFormat ExportFormatOf(const FileChoice& choice) {
+    return FormatOfFileName(choice.path).value_or(FormatOfFilter(choice.filter).value_or(QuizFormat::Gift));
+}
+
+void ConfigureProgress(QProgressDialog& progress) {
+    progress.setObjectName("dlgImportProgress");
+    progress.setWindowTitle("Import");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ProgressDelayMilliseconds);
+    // Reaching the end must not reset a Cancel pressed just before it.
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+}
+
+ImportResult ReadWithProgress(const QString& path, QuizFormat format, QProgressDialog& progress) {
+    return ImportQuizFile(path, format, [&progress](int permille) {
+        progress.setValue(permille);
+        // Until the dialog shows, the window is still painted, but takes no input.
+        if (!progress.isVisible())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    });
 }
 } // namespace
 
 void frmDesign::ImportItems() {
     Messages& messages = m_program.services().messages;
-    const std::optional<FileChoice> choice =
-        messages.ChooseFile(FileDialogKind::Open, "Import Questions", FormatFilters(), this);
+    const std::optional<FileChoice> choice = messages.ChooseFile(
+        FileDialogKind::Open, "Import Questions", QStringList(AllSupportedFilter()) + FormatFilters(), this);
     if (!choice)
         return;
-    const std::optional<QuizFormat> format = FormatOf(*choice);
+    const std::optional<QuizFormat> format = ImportFormatOf(*choice);
     if (!format) {
         messages.ShowMessage("The kind of this file is not known. Choose one of the listed formats.",
                              MsgIcon::Exclamation, MsgButtons::OK, "Import", this);
         return;
     }
-    const ImportResult imported = ImportQuizFile(choice->path, *format);
+    QProgressDialog progress("Reading the questions...", "Cancel", 0, 1000, this);
+    ConfigureProgress(progress);
+    ImportResult imported = ReadWithProgress(choice->path, *format, progress);
+    if (imported.report.cancelled || progress.wasCanceled()) {
+        imported.report = ImportReport{};
+        imported.report.cancelled = true;
+        progress.close();
+        messages.ShowMessage(ImportSummary(imported.report), MsgIcon::Information, MsgButtons::OK, "Import",
+                             this);
+        return;
+    }
+    progress.setLabelText("Adding the questions...");
+    progress.setCancelButton(nullptr);
     if (!imported.items.isEmpty())
         SelectAddedRows(m_session->AddItems(imported.items));
+    progress.close();
+
+    MessageRequest request;
+    request.text =
+        QString("Read as %1.\n").arg(InfoOf(*format).label) + ImportSummary(imported.report, ReportedNotes);
+    // The box lists the first notes; every one is there on demand.
+    if (imported.report.notes.size() > ReportedNotes)
+        request.details = ImportSummary(imported.report);
     const bool failed = imported.items.isEmpty() || !imported.report.error.isEmpty();
-    messages.ShowMessage(ImportSummary(imported.report, ReportedNotes),
-                         failed ? MsgIcon::Exclamation : MsgIcon::Information, MsgButtons::OK, "Import",
-                         this);
+    request.icon = failed ? MsgIcon::Exclamation : MsgIcon::Information;
+    request.title = "Import";
+    request.owner = this;
+    messages.Ask(request);
 }
 
 void frmDesign::ExportDatabase() {
@@ -69,7 +113,7 @@ void frmDesign::ExportDatabase() {
         messages.ChooseFile(FileDialogKind::Save, "Export Questions", FormatFilters(), this);
     if (!choice)
         return;
-    const QuizFormat format = FormatOf(*choice).value_or(QuizFormat::Gift);
+    const QuizFormat format = ExportFormatOf(*choice);
     QString path = choice->path;
     const FormatInfo info = InfoOf(format);
     if (!info.suffixes.contains(QFileInfo(path).suffix().toLower()))

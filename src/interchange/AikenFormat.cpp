@@ -7,7 +7,8 @@
 
 namespace {
 
-const QRegularExpression ChoiceLine(R"(^([A-Z])[.)](?:\s+(.*))?$)");
+// The blank after the letter is optional ("A)Paris"), as other quiz tools read Aiken.
+const QRegularExpression ChoiceLine(R"(^([A-Z])[.)]\s*(.*)$)");
 const QRegularExpression AnswerLine(R"(^ANSWER\s*:(.*)$)");
 const QRegularExpression LetterSeparators(R"([\s,;]+)");
 
@@ -20,10 +21,13 @@ struct PendingQuestion {
 
 class AikenReader {
 public:
-    ReadResult Run(const QString& text) {
+    ReadResult Run(const QString& text, ImportProgress& progress) {
         const QStringList lines = SplitLines(text);
-        for (qsizetype i = 0; i < lines.size(); ++i)
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!progress.Step(i, lines.size()))
+                return {};
             Line(int(i + 1), lines[i].trimmed());
+        }
         if (m_pending)
             SkipUnanswered();
         return m_result;
@@ -108,7 +112,12 @@ QString OneLine(const QString& text) {
 } // namespace
 
 ReadResult ReadAiken(const QString& text) {
-    return AikenReader().Run(text);
+    ImportProgress unwatched;
+    return ReadAiken(text, unwatched);
+}
+
+ReadResult ReadAiken(const QString& text, ImportProgress& progress) {
+    return AikenReader().Run(text, progress);
 }
 
 QByteArray WriteAiken(const QList<OutgoingItem>& items, QList<ReportNote>& notes) {

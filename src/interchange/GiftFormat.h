@@ -11,6 +11,7 @@
 #include "ReadResult.h"
 
 ReadResult ReadGift(const QString& text);
+ReadResult ReadGift(const QString& text, ImportProgress& progress);
 
 // A question whose texts need formatting, review pages or "<" and "&" is written as "[html]";
 // the others as plain text. A True/False item with [ans] becomes a missing-word question.

@@ -204,8 +204,17 @@ private:
 } // namespace
 
 ReadResult ReadGift(const QString& text) {
+    ImportProgress unwatched;
+    return ReadGift(text, unwatched);
+}
+
+ReadResult ReadGift(const QString& text, ImportProgress& progress) {
     ReadResult result;
-    for (const Block& block : SplitBlocks(text))
-        QuestionReader(block, result).Run();
+    const QList<Block> blocks = SplitBlocks(text);
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        if (!progress.Step(i, blocks.size()))
+            return {};
+        QuestionReader(blocks[i], result).Run();
+    }
     return result;
 }

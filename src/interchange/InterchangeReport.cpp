@@ -59,6 +59,8 @@ QString Summary(const QString& headline, const QString& error, const QList<Repor
 } // namespace
 
 QString ImportSummary(const ImportReport& report, int maxNotes) {
+    if (report.cancelled)
+        return "The import was cancelled. Nothing was imported.";
     const QString headline =
         report.added == 1 ? QString("1 question added.") : QString("%1 questions added.").arg(report.added);
     const QString error = report.error.isEmpty() ? QString() : "Nothing was imported: " + report.error;

@@ -20,7 +20,8 @@ struct ReportNote {
 struct ImportReport {
     int added = 0;
     QList<ReportNote> notes;
-    QString error; // the file could not be read at all: nothing was added
+    QString error;          // the file could not be read at all: nothing was added
+    bool cancelled = false; // stopped by the user: nothing was added
 };
 
 struct ExportReport {

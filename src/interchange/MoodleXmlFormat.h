@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 ReadResult ReadMoodleXml(const QByteArray& bytes);
+ReadResult ReadMoodleXml(const QByteArray& bytes, ImportProgress& progress);
 
 // Multiple-choice items as "multichoice" with one answer at 100 (answer shuffling off when
 // choice D is static), statements as "truefalse", True/False items with [ans] as "multichoice"

@@ -49,7 +49,8 @@ struct XmlQuestion {
 
 class MoodleReader {
 public:
-    explicit MoodleReader(const QByteArray& bytes) : m_xml(bytes) {}
+    MoodleReader(const QByteArray& bytes, ImportProgress& progress)
+        : m_xml(bytes), m_size(bytes.size()), m_progress(progress) {}
 
     ReadResult Run() {
         if (m_xml.readNextStartElement()) {
@@ -71,6 +72,10 @@ public:
 private:
     void ReadQuiz() {
         while (m_xml.readNextStartElement()) {
+            if (!m_progress.Step(m_xml.characterOffset(), m_size)) {
+                m_result = {};
+                return;
+            }
             if (m_xml.name() == u"question")
                 ReadQuestion();
             else
@@ -191,11 +196,18 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    qint64 m_size = 0;
+    ImportProgress& m_progress;
     ReadResult m_result;
 };
 
 } // namespace
 
 ReadResult ReadMoodleXml(const QByteArray& bytes) {
-    return MoodleReader(bytes).Run();
+    ImportProgress unwatched;
+    return ReadMoodleXml(bytes, unwatched);
+}
+
+ReadResult ReadMoodleXml(const QByteArray& bytes, ImportProgress& progress) {
+    return MoodleReader(bytes, progress).Run();
 }

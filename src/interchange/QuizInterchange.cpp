@@ -1,13 +1,14 @@
 #include "QuizInterchange.h"
 
 #include "AikenFormat.h"
+#include "FormatDetection.h"
 #include "GiftFormat.h"
 #include "MoodleXmlFormat.h"
+#include "RegularFile.h"
 #include "SourceText.h"
 #include "TableFormat.h"
 #include "WholeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -21,9 +22,12 @@ QChar Separator(QuizFormat format) {
     return format == QuizFormat::Tsv ? u'\t' : u',';
 }
 
-ReadResult Read(const QString& text, QuizFormat format) {
-    return format == QuizFormat::Aiken ? ReadAiken(text) : ReadGift(text);
+ReadResult Read(const QString& text, QuizFormat format, ImportProgress& progress) {
+    return format == QuizFormat::Aiken ? ReadAiken(text, progress) : ReadGift(text, progress);
 }
+
+// Reading the file and making items of its questions take about as long as each other.
+constexpr int ReadingPermille = 500;
 
 void AddItem(ImportResult& result, QuizItem item, int line, EmptyChoices empty = EmptyChoices::Refused) {
     if (AcceptItem(item, line, result.report.notes, empty))
@@ -32,39 +36,51 @@ void AddItem(ImportResult& result, QuizItem item, int line, EmptyChoices empty =
 
 } // namespace
 
-ImportResult ImportQuizData(const QByteArray& data, QuizFormat format) {
+ImportResult ImportQuizData(const QByteArray& data, QuizFormat format,
+                            const ImportProgress::Callback& callback) {
     ImportResult result;
     ImportReport& report = result.report;
     if (data.size() > MaximumImportBytes) {
         report.error = TooLarge(data.size());
         return result;
     }
+    ImportProgress progress(callback);
+    progress.Phase(0, ReadingPermille);
+    progress.Step(0, 1);
     if (format == QuizFormat::Csv || format == QuizFormat::Tsv) {
         const SourceText source = DecodeSource(data);
         if (source.readAsWindows1252)
             report.notes.append(
                 {0, NoteKind::Changed, {}, "the file is not UTF-8; it was read as Windows-1252"});
-        TableRead table = ReadTable(source.text, Separator(format));
+        TableRead table = ReadTable(source.text, Separator(format), progress);
         report.error = table.error;
         report.notes += table.notes;
-        for (const TableItem& row : table.items)
-            AddItem(result, row.item, row.line, EmptyChoices::AllowedForTrueFalse);
+        progress.Phase(ReadingPermille, 1000);
+        for (qsizetype i = 0; i < table.items.size() && progress.Step(i, table.items.size()); ++i)
+            AddItem(result, table.items[i].item, table.items[i].line, EmptyChoices::AllowedForTrueFalse);
     } else {
         ReadResult read;
         if (format == QuizFormat::MoodleXml) {
-            read = ReadMoodleXml(data);
+            read = ReadMoodleXml(data, progress);
         } else {
             const SourceText source = DecodeSource(data);
             if (source.readAsWindows1252)
                 report.notes.append(
                     {0, NoteKind::Changed, {}, "the file is not UTF-8; it was read as Windows-1252"});
-            read = Read(source.text, format);
+            read = Read(source.text, format, progress);
         }
         report.error = read.error;
         report.notes += read.notes;
-        for (const ForeignQuestion& question : read.questions)
-            if (std::optional<QuizItem> item = ItemFromQuestion(question, report.notes))
-                AddItem(result, *item, question.line);
+        progress.Phase(ReadingPermille, 1000);
+        const QList<ForeignQuestion>& questions = read.questions;
+        for (qsizetype i = 0; i < questions.size() && progress.Step(i, questions.size()); ++i)
+            if (std::optional<QuizItem> item = ItemFromQuestion(questions[i], report.notes))
+                AddItem(result, *item, questions[i].line);
+    }
+    if (progress.Stopped() || !progress.Step(1, 1)) {
+        result = {};
+        result.report.cancelled = true;
+        return result;
     }
     if (!report.error.isEmpty()) {
         result.items.clear();
@@ -76,19 +92,24 @@ ImportResult ImportQuizData(const QByteArray& data, QuizFormat format) {
     return result;
 }
 
-ImportResult ImportQuizFile(const QString& path, QuizFormat format) {
+ImportResult ImportQuizFile(const QString& path, QuizFormat format,
+                            const ImportProgress::Callback& callback) {
     ImportResult result;
     const QFileInfo info(path);
-    if (info.exists() && info.size() > MaximumImportBytes) {
+    if (info.isFile() && info.size() > MaximumImportBytes) {
         result.report.error = TooLarge(info.size());
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.report.error = file.errorString();
+    // Only a regular file: a FIFO or a device chosen by mistake would block the window.
+    const std::optional<QByteArray> data = ReadRegularFile(path, MaximumImportBytes, &result.report.error);
+    if (!data)
         return result;
-    }
-    return ImportQuizData(file.read(MaximumImportBytes + 1), format);
+    return ImportQuizData(*data, format, callback);
+}
+
+std::optional<QuizFormat> DetectImportFileFormat(const QString& path, std::optional<QuizFormat> fallback) {
+    return DetectImportFormat(path, ReadRegularFileStart(path, FormatSniffBytes).value_or(QByteArray()),
+                              fallback);
 }
 
 ExportedData ExportQuizData(const QList<QuizItem>& items, QuizFormat format) {

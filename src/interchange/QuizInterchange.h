@@ -5,7 +5,8 @@
 // every call returns a report for the caller to show.
 //
 // The Designer's File menu uses two calls:
-//   Import: ImportResult imported = ImportQuizFile(path, format);
+//   Import: format = DetectImportFileFormat(path, format of the filter chosen);
+//           ImportResult imported = ImportQuizFile(path, *format, progress);
 //           append imported.items to the open database as a paste does (an empty database's
 //           blank item 1 is replaced), mark it changed when any item came, and show
 //           ImportSummary(imported.report, 20).
@@ -13,6 +14,7 @@
 //           show ExportSummary(exported, 20).
 // FileDialogFilter (InterchangeFormat.h) gives the dialogs' filters.
 
+#include "ImportProgress.h"
 #include "InterchangeFormat.h"
 #include "InterchangeReport.h"
 #include "QuizDatabase.h"
@@ -30,8 +32,14 @@ struct ImportResult {
 
 // Never fails silently: a file that cannot be read at all gives no items and the reason in
 // report.error; every question that was skipped or changed has a note with its line.
-ImportResult ImportQuizFile(const QString& path, QuizFormat format);
-ImportResult ImportQuizData(const QByteArray& data, QuizFormat format);
+// With a progress callback that returns false, the import stops: no items, report.cancelled set.
+ImportResult ImportQuizFile(const QString& path, QuizFormat format,
+                            const ImportProgress::Callback& progress = {});
+ImportResult ImportQuizData(const QByteArray& data, QuizFormat format,
+                            const ImportProgress::Callback& progress = {});
+
+// The format of the file at the path by its name and the start of its content (DetectImportFormat).
+std::optional<QuizFormat> DetectImportFileFormat(const QString& path, std::optional<QuizFormat> fallback);
 
 struct ExportedData {
     QByteArray data; // UTF-8

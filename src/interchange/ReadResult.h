@@ -1,6 +1,7 @@
 #pragma once
 // What a reader finds in a file before the import rules run.
 
+#include "ImportProgress.h"
 #include "ImportRules.h"
 #include "InterchangeReport.h"
 

@@ -109,7 +109,7 @@ Header ReadHeader(const Record& record) {
     return header;
 }
 
-std::optional<TableRead> ReadWith(const QList<Record>& records, bool mustMatch) {
+std::optional<TableRead> ReadWith(const QList<Record>& records, bool mustMatch, ImportProgress& progress) {
     TableRead read;
     qsizetype first = 0;
     while (first < records.size() && Blank(records[first]))
@@ -134,6 +134,8 @@ std::optional<TableRead> ReadWith(const QList<Record>& records, bool mustMatch) 
         return header.index[column] < 0 ? QString() : record.fields[header.index[column]];
     };
     for (qsizetype r = first + 1; r < records.size(); ++r) {
+        if (!progress.Step(r, records.size()))
+            return TableRead{};
         const Record& record = records[r];
         if (Blank(record))
             continue;
@@ -180,13 +182,18 @@ QString Field(const QString& text, QChar separator) {
 } // namespace
 
 TableRead ReadTable(const QString& text, QChar separator) {
+    ImportProgress unwatched;
+    return ReadTable(text, separator, unwatched);
+}
+
+TableRead ReadTable(const QString& text, QChar separator, ImportProgress& progress) {
     if (separator == u',')
-        if (std::optional<TableRead> read = ReadWith(ParseRecords(text, u','), true))
+        if (std::optional<TableRead> read = ReadWith(ParseRecords(text, u','), true, progress))
             return *read;
     if (separator == u',')
-        if (std::optional<TableRead> read = ReadWith(ParseRecords(text, u';'), true))
+        if (std::optional<TableRead> read = ReadWith(ParseRecords(text, u';'), true, progress))
             return *read;
-    return *ReadWith(ParseRecords(text, separator), false);
+    return *ReadWith(ParseRecords(text, separator), false, progress);
 }
 
 TableWrite WriteTable(const QList<QuizItem>& items, QChar separator, QList<ReportNote>& notes) {

@@ -6,6 +6,7 @@
 // the question of a True/False item starts with "<mode=tf>", as in the Designer's list, and such
 // an item may leave choices empty, as the Designer's Add to List allows.
 
+#include "ImportProgress.h"
 #include "InterchangeReport.h"
 #include "QuizDatabase.h"
 
@@ -26,6 +27,7 @@ struct TableRead {
 // The separator is a tab for TSV; for CSV a comma, or a semicolon when the header row uses one
 // (as spreadsheets do where the comma is the decimal sign).
 TableRead ReadTable(const QString& text, QChar separator);
+TableRead ReadTable(const QString& text, QChar separator, ImportProgress& progress);
 
 struct TableWrite {
     QByteArray bytes; // UTF-8 with a byte-order mark, so spreadsheets know it

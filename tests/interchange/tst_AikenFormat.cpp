@@ -18,6 +18,22 @@ private slots:
         QVERIFY(read.report.notes.isEmpty());
     }
 
+    // Choices written without a blank after the letter, as other quiz tools accept them.
+    void choicesWithoutBlank_data() {
+        QTest::addColumn<QByteArray>("choices");
+        QTest::addRow("parenthesis") << QByteArray("A)Paris\nB)Lyon\nC)Nice\nD)Lille\n");
+        QTest::addRow("dot") << QByteArray("A.Paris\nB.Lyon\nC.Nice\nD.Lille\n");
+        QTest::addRow("mixed") << QByteArray("A)Paris\nB. Lyon\nC.Nice\nD)  Lille\n");
+    }
+    void choicesWithoutBlank() {
+        QFETCH(QByteArray, choices);
+        const ImportResult read =
+            ImportQuizData("What is the capital of France?\n" + choices + "ANSWER: A\n", QuizFormat::Aiken);
+        QCOMPARE(read.items, QList<QuizItem>{MakeItem("What is the capital of France?",
+                                                      {"Paris", "Lyon", "Nice", "Lille"}, 1)});
+        QVERIFY(read.report.notes.isEmpty());
+    }
+
     void fileAsAuthorsWriteIt() {
         const QByteArray file =
             "Which planet is known as the Red Planet?\r\n"

@@ -137,6 +137,51 @@ private slots:
         }
     }
 
+    // The caller sees the import move on from 0 to 1000 and can stop it at any point; a stopped
+    // import gives nothing at all, not the questions read so far.
+    void progressAndCancel_data() {
+        QTest::addColumn<QuizFormat>("format");
+        QTest::addColumn<int>("stopAt"); // the first figure answered with "stop"; -1 never
+        for (const FormatInfo& info : AllFormats()) {
+            const QByteArray label = info.label.toUtf8();
+            QTest::addRow("%s: to the end", label.data()) << info.format << -1;
+            QTest::addRow("%s: stopped at once", label.data()) << info.format << 0;
+            QTest::addRow("%s: stopped while reading", label.data()) << info.format << 200;
+            QTest::addRow("%s: stopped while making items", label.data()) << info.format << 700;
+            QTest::addRow("%s: stopped at the very end", label.data()) << info.format << 1000;
+        }
+    }
+    void progressAndCancel() {
+        QFETCH(QuizFormat, format);
+        QFETCH(int, stopAt);
+        QList<QuizItem> many;
+        for (int n = 0; n < 40; ++n)
+            many += EveryKindOfItem();
+        const QByteArray data = ExportQuizData(many, format).data;
+        QList<int> told;
+        const ImportResult read = ImportQuizData(data, format, [&](int permille) {
+            told.append(permille);
+            return stopAt < 0 || permille < stopAt;
+        });
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.first(), 0);
+        for (qsizetype i = 1; i < told.size(); ++i)
+            QVERIFY2(told[i] > told[i - 1], qPrintable(QString("%1 after %2").arg(told[i]).arg(told[i - 1])));
+        if (stopAt < 0) {
+            QCOMPARE(told.last(), 1000);
+            QCOMPARE(read.items.size(), many.size());
+            QVERIFY(!read.report.cancelled);
+            return;
+        }
+        QVERIFY(told.last() >= stopAt);
+        QVERIFY(told.size() == 1 || told[told.size() - 2] < stopAt); // nothing is told after the stop
+        QVERIFY(read.report.cancelled);
+        QVERIFY(read.items.isEmpty());
+        QCOMPARE(read.report.added, 0);
+        QVERIFY(read.report.notes.isEmpty());
+        QCOMPARE(ImportSummary(read.report), QString("The import was cancelled. Nothing was imported."));
+    }
+
     void summary() {
         ImportReport report;
         report.added = 3;
