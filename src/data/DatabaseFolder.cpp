@@ -1,6 +1,7 @@
 #include "DatabaseFolder.h"
 
 #include "AppPaths.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <algorithm>
@@ -14,7 +15,11 @@ QStringList ListDatabaseFiles(const QString& folder) {
     if (!dir.exists())
         dir.mkpath(".");
     QStringList names = dir.entryList({"*.mcv"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    names.removeIf([](const QString& name) { return !name.endsWith(".mcv", Qt::CaseInsensitive); });
+    // Only what can be read as a database: a link counts by what it leads to, so a link to a
+    // device, a FIFO or nothing is left out like the FIFO itself.
+    names.removeIf([&dir](const QString& name) {
+        return !name.endsWith(".mcv", Qt::CaseInsensitive) || KindOfFile(dir.filePath(name)) != FileKind::Regular;
+    });
     return names;
 }
 

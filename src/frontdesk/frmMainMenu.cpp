@@ -16,7 +16,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -153,7 +152,7 @@ void frmMainMenu::EnableChoices(bool enabled) {
 
 void frmMainMenu::RetrieveDBInfo() {
     const QString path = SelectedPath();
-    if (m_controls.cboFileList->currentText().isEmpty() || !QFileInfo(path).isFile())
+    if (m_controls.cboFileList->currentText().isEmpty())
         return;
     QuizHeader& header = m_program.database().Header;
     const std::optional<qint32> count = ReadDatabaseHeader(path, header, m_program.services().messages);

@@ -8,6 +8,7 @@
 #include "MainMenuStartup.h"
 #include "Messages.h"
 #include "Program.h"
+#include "RegularFile.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmLogin.h"
@@ -15,7 +16,6 @@
 #include "frmMainMenuWindows.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -27,7 +27,8 @@ void frmMainMenu::StartQuiz() {
     const qint16 limit = TimeLimit(Mode(), ChosenTimeOption(), m_program.flags().RunQuestionCount);
     QuizDatabase& database = m_program.database();
     const QString path = SelectedPath();
-    if (!QFileInfo(path).isFile()) {
+    // Anything else at the name (a FIFO, a device) gets the load message with its reason.
+    if (KindOfFile(path) == FileKind::Missing) {
         m_program.services().messages.ShowMessage(
             "The selected MCV file may have been moved or deleted from the folder.", MsgIcon::Exclamation,
             MsgButtons::OK, "Start Quiz", this);

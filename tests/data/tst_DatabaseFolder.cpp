@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class tst_DatabaseFolder : public QObject {
     Q_OBJECT
@@ -22,6 +23,18 @@ private slots:
             QFile(QDir(folder).filePath(name)).open(QIODevice::WriteOnly);
         QDir(folder).mkdir("folder.mcv");
         QCOMPARE(ListDatabaseFiles(folder), (QStringList{"alpha.Mcv", "b.mcv", "Quiz.MCV"}));
+
+        // What a link leads to decides; nothing that is not a regular file is listed.
+        QTemporaryDir outside;
+        const QString fifo = outside.filePath("fifo");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(QDir(folder).filePath("pipe.mcv")).constData(), 0600), 0);
+        QVERIFY(QFile::link(QDir(folder).filePath("b.mcv"), QDir(folder).filePath("c link.mcv")));
+        QVERIFY(QFile::link("/dev/null", QDir(folder).filePath("device.mcv")));
+        QVERIFY(QFile::link(fifo, QDir(folder).filePath("fifo link.mcv")));
+        QVERIFY(QFile::link(outside.filePath("gone"), QDir(folder).filePath("dangling.mcv")));
+        QVERIFY(QFile::link(outside.path(), QDir(folder).filePath("folder link.mcv")));
+        QCOMPARE(ListDatabaseFiles(folder), (QStringList{"alpha.Mcv", "b.mcv", "c link.mcv", "Quiz.MCV"}));
     }
 
     void typedNames_data() {

@@ -2,6 +2,7 @@
 // faked: start-up, the choices a database allows, starting a quiz, the Ctrl door to the
 // Designer Page behind the login and the lock-out, the sound switch, About and Exit.
 #include "AppPaths.h"
+#include "DatabaseCommands.h"
 #include "DatabaseFile.h"
 #include "DatabaseFixtures.h"
 #include "Fakes.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -250,6 +252,32 @@ private slots:
         QVERIFY(!fixture.program.database().Header.HasPassword());
     }
 
+    // An entry that cannot be read shows nothing of the entry selected before it.
+    void unreadableEntriesClearTheLabels() {
+        QTemporaryDir folder;
+        const QString databases = DatabaseFolderOf(folder);
+        WriteDatabase(databases, "alpha.mcv", 25, "pw");
+        WriteDatabase(databases, "beta.mcv", 7);
+        MemorySettingsStore store;
+        MenuFixture fixture(store, folder.path());
+        fixture.Open();
+        auto* list = fixture.Find<QComboBox>("cboFileList");
+        QCOMPARE(list->count(), 2);
+        for (const QString replacement : {"fifo", "missing"}) {
+            list->setCurrentIndex(0);
+            QCOMPARE(fixture.Text("lblTitle"), QString("alpha"));
+            const QString beta = QDir(databases).filePath("beta.mcv");
+            QFile::remove(beta);
+            if (replacement == "fifo")
+                QCOMPARE(mkfifo(QFile::encodeName(beta).constData(), 0600), 0);
+            list->setCurrentIndex(1);
+            QCOMPARE(fixture.Text("lblTitle"), QString("Error"));
+            QCOMPARE(fixture.Text("lblAuName"), QString("-"));
+            QVERIFY(!fixture.program.database().Header.HasPassword());
+            QCOMPARE(EnabledNumbers(fixture), QList<int>());
+        }
+    }
+
     void modeAndTimeOptions() {
         QTemporaryDir folder;
         WriteDatabase(DatabaseFolderOf(folder), "quiz.mcv", 25);
@@ -314,20 +342,22 @@ private slots:
 
     // A file gone since the list was read, or one that no longer loads, keeps the menu.
     void startQuizRefused_data() {
-        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::addRow("deleted") << true
+        QTest::addRow("deleted") << "delete"
                                  << "The selected MCV file may have been moved or deleted from the folder."
                                  << "Start Quiz";
         QTest::addRow("records cut off")
-            << false
+            << "cut"
             << "An error occured while loading the database. Please report this to "
                "the author.\nError Description: 3 (ELDB)"
             << "Error";
+        QTest::addRow("a FIFO in its place") << "fifo" << LoadFailedMessage(ErrorNumber(DataError::OpenFailed), "Not a regular file")
+                                             << "Error";
     }
     void startQuizRefused() {
-        QFETCH(bool, deleted);
+        QFETCH(QString, change);
         QFETCH(QString, message);
         QFETCH(QString, title);
 
@@ -338,10 +368,12 @@ private slots:
         MenuFixture fixture(store, folder.path());
         frmMainMenu& menu = fixture.Open();
         fixture.Click("opTimeSub2");
-        if (deleted)
-            QFile::remove(path);
-        else
+        if (change == "cut")
             WriteBytes(path, ReadBytes(path).left(QuizHeader::StoredSize + 4 + 10));
+        else
+            QFile::remove(path);
+        if (change == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
         fixture.Click("cmdMenu0");
         QCOMPARE(fixture.messages.texts(), QStringList{message});
