@@ -275,6 +275,48 @@ private slots:
         QVERIFY(!windows.MainMenu().isVisible() && !windows.QuizScreen().isVisible());
     }
 
+    // Through the real windows: a protected database selected in the Main Menu lends nothing to a
+    // new questionnaire, so the Designer's File > Open of that file asks for its own password.
+    void newQuestionnaireOpensAProtectedFileOnlyWithItsPassword_data() {
+        QTest::addColumn<QString>("typed"); // empty: the login is cancelled
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("cancelled") << QString() << false;
+        QTest::addRow("wrong password") << "guess" << false;
+        QTest::addRow("right password") << "Secret" << true;
+    }
+    void newQuestionnaireOpensAProtectedFileOnlyWithItsPassword() {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "locked.mcv", "Secret");
+        ProgramRegistry registry(folder.path());
+        registry.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
+        QVERIFY(registry.windows.Start());
+        QCOMPARE(registry.windows.MainMenu().findChild<QComboBox*>("cboFileList")->currentText(), "locked.mcv");
+        Click(registry.windows.MainMenu(), "cmdCreate");
+        frmDesign& designer = registry.windows.Designer();
+        QVERIFY(designer.isVisible());
+        QVERIFY(!registry.program.database().Header.HasPassword());
+
+        QStringList dialogs;
+        registry.messages.onModal = [&](QDialog& dialog) {
+            dialogs.append(dialog.objectName());
+            if (dialog.objectName() == "frmManageDB") {
+                auto* files = dialog.findChild<QListWidget*>("lstFiles");
+                files->setCurrentItem(files->findItems("locked.mcv", Qt::MatchExactly).value(0));
+                dialog.findChild<QPushButton*>("cmdAction")->click();
+            } else if (dialog.objectName() == "frmLogin" && !typed.isEmpty()) {
+                dialog.findChild<QLineEdit*>("txtPass")->setText(typed);
+                QTest::mouseClick(dialog.findChild<QPushButton*>("cmdLogin"), Qt::LeftButton);
+            }
+            return dialog.result();
+        };
+        designer.findChild<QAction*>("mnuOpen")->trigger();
+        QCOMPARE(dialogs, QStringList({"frmManageDB", "frmLogin"}));
+        QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->count(), opens ? 2 : 0);
+        QCOMPARE(registry.program.database().Path.endsWith("locked.mcv"), opens);
+    }
+
     void secondCopyEnds() {
         QTemporaryDir folder;
         InstanceGuard running(folder.path());
