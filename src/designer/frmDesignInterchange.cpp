@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPrintDialog>
@@ -50,6 +51,24 @@ void ConfigureProgress(QProgressDialog& progress) {
     progress.setAutoClose(false);
 }
 
+// The window keeps painting while an import runs, so it must not close under the import.
+class CloseRefusal : public QObject {
+public:
+    explicit CloseRefusal(QWidget& window) : m_window(window) { m_window.installEventFilter(this); }
+    ~CloseRefusal() override { m_window.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 ImportResult ReadWithProgress(const QString& path, QuizFormat format, QProgressDialog& progress) {
     return ImportQuizFile(path, format, [&progress](int permille) {
         progress.setValue(permille);
@@ -75,6 +94,7 @@ void frmDesign::ImportItems() {
     }
     QProgressDialog progress("Reading the questions...", "Cancel", 0, 1000, this);
     ConfigureProgress(progress);
+    const CloseRefusal busy(*this);
     ImportResult imported = ReadWithProgress(choice->path, *format, progress);
     if (imported.report.cancelled || progress.wasCanceled()) {
         imported.report = ImportReport{};

@@ -66,6 +66,7 @@ class tst_DesignerInterchange : public QObject {
             auto* progress = f->designer.findChild<QProgressDialog*>("dlgImportProgress");
             QVERIFY(progress);
             QCOMPARE(progress->windowModality(), Qt::WindowModal);
+            QVERIFY(!f->designer.close()); // not in the middle of an import
             progress->cancel();
         });
     }
