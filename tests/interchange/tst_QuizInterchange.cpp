@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(QuizFormat)
 
@@ -72,6 +73,12 @@ private slots:
         QVERIFY(
             !ExportQuizFile(database, QuizFormat::Gift, m_dir.filePath("missing/quiz.gift")).error.isEmpty());
         QVERIFY(!ImportQuizFile(m_dir.filePath("missing.gift"), QuizFormat::Gift).report.error.isEmpty());
+
+        // A FIFO chosen by mistake is refused at once instead of waiting for a writer.
+        const QString fifo = m_dir.filePath("pipe.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(DetectImportFileFormat(fifo, std::nullopt), std::optional(QuizFormat::Aiken));
+        QCOMPARE(ImportQuizFile(fifo, QuizFormat::Aiken).report.error, QString("Not a regular file"));
     }
 
     void tooLargeFilesAreRefused() {
