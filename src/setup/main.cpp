@@ -7,26 +7,14 @@
 #include "frmExtractor.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStandardPaths>
-
-namespace {
-
-// A folder of the installer's own: the program keeps its lock elsewhere, and the installer
-// starts the program it installed while it still holds this one.
-QString InstallerLockFolder() {
-    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    return runtime.mkpath("mcv-setup") ? runtime.filePath("mcv-setup") : runtime.path();
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     ReportWritesPastFileSizeLimitAsErrors();
     QApplication app(argc, argv);
     QApplication::setApplicationName("mcv-setup");
 
-    InstanceGuard instance(InstallerLockFolder());
+    // A lock of the installer's own: it starts the program it installed while it still holds it.
+    InstanceGuard instance({}, "mcv-setup");
     if (!instance.TryAcquire())
         return 0;
 

@@ -21,7 +21,7 @@ private slots:
 
         QProcess first;
         QVERIFY(start(first));
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.filePath("mcv-setup")).entryList({"*.lock"}).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({"mcv-setup-*.lock"}).isEmpty(), 30000);
 
         QProcess second;
         QVERIFY(start(second));
