@@ -1,48 +1,79 @@
 #include "ResourceWriter.h"
 
 #include "ResourceStore.h"
-#include "WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
+#include <unistd.h>
 
 namespace {
 
-// Execute permission for everyone who may read the file, as "chmod +x" gives it.
-bool AllowToRun(const QString& path) {
-    QFileDevice::Permissions permissions = QFile::permissions(path);
-    permissions |= QFileDevice::ExeOwner;
-    if (permissions & QFileDevice::ReadGroup)
-        permissions |= QFileDevice::ExeGroup;
-    if (permissions & QFileDevice::ReadOther)
-        permissions |= QFileDevice::ExeOther;
-    return QFile::setPermissions(path, permissions);
+constexpr mode_t ProgramMode = 0755;
+constexpr mode_t DataMode = 0644;
+
+// The folder of a target inside the installation folder ("" for the installation folder).
+QString FolderOf(const EmbeddedFile& file) {
+    const qsizetype slash = file.Target.lastIndexOf('/');
+    return slash < 0 ? QString() : file.Target.left(slash);
 }
 
 } // namespace
 
-bool WriteResource(const ResourceStore& store, const QString& type, const QString& name, const QString& path,
-                   FileKind kind) {
-    const std::optional<QByteArray> bytes = store.Read(type, name);
+std::optional<InstalledFile> WriteResource(const ResourceStore& store, const EmbeddedFile& file,
+                                           const HeldFolder& folder) {
+    const std::optional<QByteArray> bytes = store.Read(file.Type, file.Name);
     if (!bytes)
-        return false;
-    if (!ReplaceFileWhole(path, *bytes))
-        return false;
-    return kind != FileKind::Program || AllowToRun(path);
+        return std::nullopt;
+    const mode_t mode = file.Kind == FileKind::Program ? ProgramMode : DataMode;
+    const QString name = QFileInfo(file.Target).fileName();
+    const std::optional<FileIdentity> identity = WriteFileIn(folder, name, *bytes, mode);
+    if (!identity)
+        return std::nullopt;
+    return InstalledFile{QDir(folder.Path()).filePath(name), *identity, mode, FileDigest(*bytes)};
 }
 
 ExtractionResult ExtractFiles(const ResourceStore& store, const QString& chosenFolder,
                               const FileSelection& selection) {
-    const QDir folder(InstallationFolder(chosenFolder));
+    const uid_t user = geteuid();
+    const QList<EmbeddedFile> files = FilesToWrite(selection);
     ExtractionResult result;
-    // Absolute, so that the program can be started from its own folder whatever was typed.
-    result.ProgramPath = QFileInfo(folder.filePath(ProgramFileName)).absoluteFilePath();
-    for (const EmbeddedFile& file : FilesToWrite(selection)) {
-        const QString path = folder.filePath(file.Target);
-        // A folder that cannot be made shows as the failure of the files meant for it.
-        QDir().mkpath(QFileInfo(path).path());
-        if (!WriteResource(store, file.Type, file.Name, path, file.Kind))
+    const auto refused = [&result](const FolderOpening& opening) {
+        if (!opening.UnsafeFolder.isEmpty())
+            result.Refusal = RefusalText(opening.UnsafeFolder, opening.Verdict);
+        return !result.Refusal.isEmpty();
+    };
+
+    // Every folder is opened and checked before the first file is written.
+    FolderOpening chosen = OpenFolderSafely(chosenFolder, user);
+    if (refused(chosen))
+        return result;
+    std::map<QString, FolderOpening> folders; // by FolderOf
+    if (chosen.Opened()) {
+        FolderOpening installation = OpenInstallFolder(chosen.Folder, InstallSubfolder, user);
+        if (refused(installation))
+            return result;
+        for (const EmbeddedFile& file : files) {
+            const QString folder = FolderOf(file);
+            if (folder.isEmpty() || !installation.Opened() || folders.count(folder))
+                continue;
+            folders[folder] = OpenInstallFolder(installation.Folder, folder, user);
+            if (refused(folders[folder]))
+                return result;
+        }
+        folders[{}] = std::move(installation);
+    }
+
+    for (const EmbeddedFile& file : files) {
+        const auto folder = folders.find(FolderOf(file));
+        // A folder that could not be opened shows as the failure of the files meant for it.
+        std::optional<InstalledFile> written;
+        if (folder != folders.end() && folder->second.Opened())
+            written = WriteResource(store, file, folder->second.Folder);
+        if (!written)
             result.FailedFiles.append(file.Target);
+        else if (file.Kind == FileKind::Program)
+            result.Program = *written;
     }
     return result;
 }

@@ -22,6 +22,8 @@ constexpr char TitlePicture[] = ":/setup/pictures/installer.svg";
 constexpr int TitlePictureSize = 48;
 constexpr int DescriptionWidth = 190;
 constexpr char ExtractErrorText[] = "An error occured while extracting or executing (some of) the files.";
+constexpr char ProgramChangedText[] =
+    "The installed program \"%1\" was changed after it was written, so it was not started.";
 
 struct FileBox {
     const char* caption;
@@ -247,6 +249,11 @@ void frmExtractor::cmdExtract_Click() {
     }
 
     const ExtractionResult result = ExtractFiles(m_services.resources, chosen, Selection());
+    if (!result.Refusal.isEmpty()) {
+        messages.ShowMessage(result.Refusal, MsgIcon::Exclamation, MsgButtons::OK, "Extract", this);
+        m_txtInstallDir->setFocus();
+        return;
+    }
     if (!result.Succeeded()) {
         // Not "completed": the window stays so that another folder can be tried.
         messages.ShowMessage(ExtractErrorText, MsgIcon::Critical, MsgButtons::OK, "Error", this);
@@ -257,13 +264,19 @@ void frmExtractor::cmdExtract_Click() {
     messages.ShowMessage("Installation completed.", MsgIcon::Information, MsgButtons::OK, windowTitle(),
                          this);
     if (m_chkLaunch->isChecked())
-        Launch(result.ProgramPath);
+        Launch(result.Program);
     accept();
 }
 
-void frmExtractor::Launch(const QString& program) {
+void frmExtractor::Launch(const InstalledFile& program) {
+    // Only the very file written is started: one replaced or changed meanwhile is not.
+    if (!StillAsWritten(program)) {
+        m_services.messages.ShowMessage(QString(ProgramChangedText).arg(program.Path), MsgIcon::Critical,
+                                        MsgButtons::OK, "Error", this);
+        return;
+    }
     // Started as it is, never through a shell: the folder name stays a path, not a command.
-    if (!m_services.launcher.StartProgram(program, {}, QFileInfo(program).path()))
+    if (!m_services.launcher.StartProgram(program.Path, {}, QFileInfo(program.Path).path()))
         m_services.messages.ShowMessage(ExtractErrorText, MsgIcon::Critical, MsgButtons::OK, "Error", this);
 }
 

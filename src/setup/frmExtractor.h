@@ -3,6 +3,7 @@
 // the program afterwards. The file map and the writing are setup_core's; the window collects
 // the choices and tells the user how it went.
 
+#include "InstalledFile.h"
 #include "SetupFiles.h"
 
 #include <QDialog>
@@ -47,7 +48,7 @@ private:
     void cmdExtract_Click();
     void cmdSelectFolder_Click();
     void ShowRequiredSpace();
-    void Launch(const QString& program);
+    void Launch(const InstalledFile& program);
 
     InstallerServices m_services;
     std::array<QCheckBox*, 6> m_chkFiles{};

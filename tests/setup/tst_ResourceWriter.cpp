@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -31,7 +32,7 @@ private slots:
 
         QVERIFY(result.Succeeded());
         const QString installation = chosen.filePath("Zuzezuza Zazudi Veltrom");
-        QCOMPARE(result.ProgramPath, installation + "/MC Veltrom");
+        QCOMPARE(result.Program.Path, installation + "/MC Veltrom");
         QCOMPARE(
             FilesUnder(chosen.path()),
             QStringList(
@@ -42,7 +43,7 @@ private slots:
                  "Zuzezuza Zazudi Veltrom/SE/voice_result.wav", "Zuzezuza Zazudi Veltrom/SE/wrong_answer.wav",
                  "Zuzezuza Zazudi Veltrom/TIPOFDAY.TIP"}));
         VerifyContents(installation, store, FileSelection{});
-        QVERIFY(QFileInfo(result.ProgramPath).isExecutable());
+        QVERIFY(QFileInfo(result.Program.Path).isExecutable());
         QVERIFY(!QFileInfo(installation + "/TIPOFDAY.TIP").isExecutable());
     }
 
@@ -60,7 +61,7 @@ private slots:
         const MemoryResourceStore store = FullStore();
         const ExtractionResult second = ExtractFiles(store, chosen.path() + '/', everything);
         QVERIFY(second.Succeeded());
-        QCOMPARE(second.ProgramPath, program);
+        QCOMPARE(second.Program.Path, program);
         QCOMPARE(FilesUnder(installation).size(), 10);
         VerifyContents(installation, store, everything);
         QVERIFY(QFileInfo(program).isExecutable());
@@ -116,18 +117,21 @@ private slots:
         const QString expected = QDir::current().absoluteFilePath("Apps/Zuzezuza Zazudi Veltrom/MC Veltrom");
         QDir::setCurrent(before);
         QVERIFY(result.Succeeded());
-        QCOMPARE(result.ProgramPath, expected);
+        QCOMPARE(result.Program.Path, expected);
     }
 
-    void failedWriteLeavesTheEarlierFile() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("TIPOFDAY.TIP");
+    void missingResourceLeavesTheEarlierFile() {
+        QTemporaryDir chosen;
+        FolderOpening folder = OpenFolderSafely(chosen.path(), geteuid());
+        QVERIFY(folder.Opened());
         MemoryResourceStore store;
         store.Put("FILES", "TIPOFDAY", "first tips");
-        QVERIFY(WriteResource(store, "FILES", "TIPOFDAY", path));
-        QVERIFY(!WriteResource(store, "FILES", "UPDATER", path));
-        QCOMPARE(ReadBytes(path), "first tips");
-        QVERIFY(!WriteResource(store, "FILES", "TIPOFDAY", folder.filePath("no such folder/TIPOFDAY.TIP")));
+        const EmbeddedFile tips{"FILES", "TIPOFDAY", "TIPOFDAY.TIP"};
+        QVERIFY(WriteResource(store, tips, folder.Folder));
+        QVERIFY(!WriteResource(store, {"FILES", "UPDATER", "TIPOFDAY.TIP"}, folder.Folder));
+        QCOMPARE(ReadBytes(chosen.filePath("TIPOFDAY.TIP")), "first tips");
+        QCOMPARE(QDir(chosen.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"TIPOFDAY.TIP"});
     }
 };
 

@@ -1,7 +1,7 @@
 // The installer's window offscreen, over the files it really carries: its opening state and
 // disk space figure, Extract into a folder with the default boxes (the program byte for byte,
-// allowed to run, started through the launcher), a missing folder, a failed extraction, the
-// folder chooser and Cancel.
+// allowed to run, started through the launcher), a missing folder, an unsafe folder, a program
+// changed before it is started, a failed extraction, the folder chooser and Cancel.
 #include "EmbeddedFiles.h"
 #include "Fakes.h"
 #include "FileFixtures.h"
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -167,6 +169,52 @@ private slots:
         QVERIFY(fixture.Find<QPushButton>("cmdExtract")->isEnabled());
         QVERIFY(fixture.window.isVisible());
         QVERIFY(fixture.launcher.programs.isEmpty());
+    }
+
+    // A folder others may write to is refused by name before anything is written; the box takes
+    // the focus back for another folder.
+    void unsafeFolderIsRefused() {
+        Fixture fixture;
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        const QString folder = QFileInfo(fixture.target.path()).canonicalFilePath();
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        fixture.Find<QPushButton>("cmdExtract")->setFocus();
+        fixture.Extract(folder);
+
+        QCOMPARE(fixture.messages.texts(), QStringList{RefusalText(folder, FolderVerdict::WritableByOthers)});
+        QCOMPARE(fixture.messages.shown.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(fixture.messages.shown.first().title, "Extract");
+        QVERIFY(fixture.Find<QLineEdit>("txtInstallDir")->hasFocus());
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(fixture.launcher.programs.isEmpty());
+        QVERIFY(fixture.window.isVisible());
+        QVERIFY(fixture.Find<QPushButton>("cmdExtract")->isEnabled());
+    }
+
+    // Someone swaps the program while "Installation completed." is on show: the swapped file is
+    // not started, and the user is told.
+    void programReplacedBeforeStartingIsNotStarted() {
+        Fixture fixture;
+        const QString program = fixture.target.filePath("Zuzezuza Zazudi Veltrom/MC Veltrom");
+        const QString impostor = fixture.target.filePath("impostor");
+        WriteBytes(impostor, "#!/bin/sh\necho owned\n");
+        QVERIFY(chmod(QFile::encodeName(impostor).constData(), 0755) == 0);
+        fixture.messages.onMessage = [&](const MessageRequest& request) {
+            if (request.text == "Installation completed.")
+                std::rename(QFile::encodeName(impostor).constData(), QFile::encodeName(program).constData());
+            return MsgResult::OK;
+        };
+        fixture.Extract(fixture.target.path());
+
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList({"Installation completed.",
+                              "The installed program \"" + program +
+                                  "\" was changed after it was written, so it was not started."}));
+        QCOMPARE(fixture.messages.shown.last().icon, MsgIcon::Critical);
+        QCOMPARE(fixture.messages.shown.last().title, "Error");
+        QVERIFY(fixture.launcher.programs.isEmpty());
+        QCOMPARE(ReadBytes(program), "#!/bin/sh\necho owned\n");
+        QVERIFY(!fixture.window.isVisible());
     }
 
     // Nothing is reported as completed and nothing started; another folder can be tried.
