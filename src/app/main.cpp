@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     // The store will not open such a file, so the program runs on the default settings.
     if (!settingsStore.FileUsable(ApplicationName))
         messages.ShowMessage("Error retrieving settings.", MsgIcon::Critical, MsgButtons::OK, ProgramTitle);
+    messages.RememberChoicesIn(settingsStore, ApplicationName);
 
     ProgramWindows windows(program, instance);
     if (!windows.Start())

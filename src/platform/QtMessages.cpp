@@ -1,5 +1,7 @@
 #include "QtMessages.h"
 
+#include "SettingsStore.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -97,6 +99,18 @@ void LabelButtons(QMessageBox& box, MsgButtons buttons, const QStringList& capti
             box.button(order[i])->setText(captions[i]);
 }
 
+const QString FileDialogsSection = QStringLiteral("FileDialogs");
+const QString LastFolderKey = QStringLiteral("LastFolder");
+
+// A dialog's title as a settings key: letters and digits only.
+QString FilterKey(const QString& title) {
+    QString key = QStringLiteral("Filter");
+    for (const QChar c : title)
+        if (c.isLetterOrNumber())
+            key += c;
+    return key;
+}
+
 // Colours travel as 0x00BBGGRR, red in the low byte.
 QColor ToQColor(quint32 value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -151,10 +165,19 @@ std::optional<QString> QtMessages::BrowseFolder(const QString& title, const QStr
     return folder;
 }
 
+void QtMessages::RememberChoicesIn(SettingsStore& store, const QString& application) {
+    m_store = &store;
+    m_application = application;
+    m_lastFolder = store.Get(application, FileDialogsSection, LastFolderKey);
+    for (const auto& [key, value] : store.GetAll(application, FileDialogsSection))
+        if (key != LastFolderKey)
+            m_lastFilter.insert(key, value);
+}
+
 std::optional<FileChoice> QtMessages::ChooseFile(FileDialogKind kind, const QString& title,
                                                  const QStringList& filters, QWidget* owner) {
     const QString start = QFileInfo(m_lastFolder).isDir() ? m_lastFolder : DocumentsFolder();
-    QString filter = m_lastFilter.value(title);
+    QString filter = m_lastFilter.value(FilterKey(title));
     if (!filters.contains(filter))
         filter.clear();
     const QString joined = filters.join(";;");
@@ -165,7 +188,11 @@ std::optional<FileChoice> QtMessages::ChooseFile(FileDialogKind kind, const QStr
     if (path.isEmpty())
         return std::nullopt;
     m_lastFolder = QFileInfo(path).absolutePath();
-    m_lastFilter.insert(title, filter);
+    m_lastFilter.insert(FilterKey(title), filter);
+    if (m_store) {
+        m_store->Save(m_application, FileDialogsSection, LastFolderKey, m_lastFolder);
+        m_store->Save(m_application, FileDialogsSection, FilterKey(title), filter);
+    }
     return FileChoice{path, filter};
 }
 

@@ -5,8 +5,14 @@
 
 #include <QHash>
 
+class SettingsStore;
+
 class QtMessages : public Messages {
 public:
+    // Keeps the file dialogs' last folder and filters in the store, so that they last from one
+    // run to the next; without a store they last while the program runs.
+    void RememberChoicesIn(SettingsStore& store, const QString& application);
+
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial,
                                     QWidget* owner) override;
     std::optional<quint32> ChooseColor(quint32 initial, QWidget* owner) override;
@@ -23,4 +29,6 @@ private:
     // each dialog (by its title) offers the filter chosen there last time.
     QString m_lastFolder;
     QHash<QString, QString> m_lastFilter;
+    SettingsStore* m_store = nullptr;
+    QString m_application;
 };

@@ -1,5 +1,6 @@
 // The file dialogs of Import and Export: the first starts in the documents folder, each later one
 // where the last file was chosen, and a dialog offers again the filter the user chose in it.
+#include "Fakes.h"
 #include "QtMessages.h"
 
 #include <QApplication>
@@ -109,6 +110,27 @@ private slots:
         QVERIFY(QDir(out).removeRecursively());
         seen = Run(messages, FileDialogKind::Open, ImportTitle, ImportFilters, {}, {});
         QCOMPARE(seen.folder, documents);
+    }
+
+    // With a settings store, the next run of the program starts where this one left off.
+    void choicesLastFromRunToRun() {
+        const QString quizzes = Folder("kept");
+        const QString path = quizzes + "/b.gift";
+        QFile quiz(path);
+        QVERIFY(quiz.open(QIODevice::WriteOnly));
+        quiz.close();
+        MemorySettingsStore store;
+        {
+            QtMessages firstRun;
+            firstRun.RememberChoicesIn(store, "MC Veltrom");
+            QVERIFY(Run(firstRun, FileDialogKind::Open, ImportTitle, ImportFilters, path, ImportFilters[2]).choice);
+        }
+        QtMessages nextRun;
+        nextRun.RememberChoicesIn(store, "MC Veltrom");
+        const Seen seen = Run(nextRun, FileDialogKind::Open, ImportTitle, ImportFilters, {}, {});
+        QCOMPARE(seen.folder, quizzes);
+        QCOMPARE(seen.filter, ImportFilters[2]);
+        QCOMPARE(Run(nextRun, FileDialogKind::Save, ExportTitle, ExportFilters, {}, {}).filter, ExportFilters[0]);
     }
 
     void withoutDocumentsFolderStartAtHome() {
