@@ -143,10 +143,12 @@ FolderOpening OpenFolderSafely(const QString& path, uid_t user) {
     return current;
 }
 
-FolderOpening OpenInstallFolder(const HeldFolder& parent, const QString& name, uid_t user) {
+FolderOpening OpenInstallFolder(const HeldFolder& parent, const QString& name, uid_t user,
+                                WhenMissing missing) {
     const QByteArray encoded = QFile::encodeName(name);
-    const bool made = mkdirat(parent.Descriptor(), encoded.constData(), 0755) == 0;
-    if (!made && errno != EEXIST)
+    const bool made =
+        missing == WhenMissing::Make && mkdirat(parent.Descriptor(), encoded.constData(), 0755) == 0;
+    if (missing == WhenMissing::Make && !made && errno != EEXIST)
         return Failed(errno);
     const QString shown = QDir(parent.Path()).filePath(name);
     struct stat status {};

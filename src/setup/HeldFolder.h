@@ -47,9 +47,12 @@ struct FolderOpening {
 // with JudgeWayEntry for the user.
 FolderOpening OpenFolderSafely(const QString& path, uid_t user);
 
-// Opens the subfolder of a held folder, first making it with mode 0755 when it is missing; a
-// folder found there must pass JudgeInstallFolder (so it is never a link).
-FolderOpening OpenInstallFolder(const HeldFolder& parent, const QString& name, uid_t user);
+enum class WhenMissing { Fail, Make };
+
+// Opens the subfolder of a held folder, making it with mode 0755 when it is missing and asked to;
+// a folder found there must pass JudgeInstallFolder (so it is never a link).
+FolderOpening OpenInstallFolder(const HeldFolder& parent, const QString& name, uid_t user,
+                                WhenMissing missing = WhenMissing::Make);
 
 // Which file a name led to when it was written.
 struct FileIdentity {

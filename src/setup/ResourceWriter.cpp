@@ -53,13 +53,18 @@ ExtractionResult ExtractFiles(const ResourceStore& store, const QString& chosenF
         FolderOpening installation = OpenInstallFolder(chosen.Folder, InstallSubfolder, user);
         if (refused(installation))
             return result;
-        for (const EmbeddedFile& file : files) {
-            const QString folder = FolderOf(file);
-            if (folder.isEmpty() || !installation.Opened() || folders.count(folder))
-                continue;
-            folders[folder] = OpenInstallFolder(installation.Folder, folder, user);
-            if (refused(folders[folder]))
-                return result;
+        // Subfolders already there are all checked before a missing one is made, so a refusal
+        // leaves everything as it was.
+        for (const WhenMissing missing : {WhenMissing::Fail, WhenMissing::Make}) {
+            for (const EmbeddedFile& file : files) {
+                const QString folder = FolderOf(file);
+                if (folder.isEmpty() || !installation.Opened() ||
+                    (folders.count(folder) && folders[folder].Opened()))
+                    continue;
+                folders[folder] = OpenInstallFolder(installation.Folder, folder, user, missing);
+                if (refused(folders[folder]))
+                    return result;
+            }
         }
         folders[{}] = std::move(installation);
     }

@@ -11,7 +11,9 @@
 
 #include <QDirIterator>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -345,6 +347,135 @@ private slots:
         QVERIFY(again.Succeeded());
         QCOMPARE(ReadBytes(installation + "/SE/skip_item.wav"), longer.Read("SOUNDS", "SKIP_SE").value());
         QVERIFY(StillAsWritten(again.Program));
+    }
+
+    // Installations in between random changes of the folders: some opened to all and closed
+    // again, links planted at file names, subfolders swapped for links and the links removed.
+    // A model says which folder must be refused first; a refusal changes nothing at all, and a
+    // success leaves every selected file whole, real and with its mode, the victim untouched
+    // and no temporary file behind. INSTALL_STEPS and INSTALL_SEED run it longer or elsewhere.
+    void randomChangesBetweenInstallations() {
+        const int steps = qEnvironmentVariableIntValue("INSTALL_STEPS") > 0
+                              ? qEnvironmentVariableIntValue("INSTALL_STEPS")
+                              : 400;
+        const quint32 seed = qEnvironmentVariableIsSet("INSTALL_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("INSTALL_SEED"))
+                                 : 20261213;
+        QRandomGenerator random(seed);
+        Place place;
+        const QString installation = place.InChosen(Installation);
+        const QString victimFolder = place.base + "/victim";
+        const QStringList subfolders{"SE", "MCV Files"};
+        const QList<EmbeddedFile> allFiles = FilesToWrite(Everything);
+
+        // The model: which folders exist as real folders, which of them are open to all, which
+        // subfolders are links.
+        bool installed = false;
+        QSet<QString> open;   // "chosen", "", "SE", "MCV Files" ("" the installation folder)
+        QSet<QString> linked; // subfolders that are links
+        QSet<QString> made;   // subfolders that exist as real folders
+        const auto folderPath = [&](const QString& folder) {
+            return folder == "chosen" ? place.chosen
+                   : folder.isEmpty() ? installation
+                                      : installation + '/' + folder;
+        };
+        const auto expectedRefusal = [&](const FileSelection& selection) {
+            if (open.contains("chosen"))
+                return RefusalText(place.chosen, FolderVerdict::WritableByOthers);
+            if (installed && open.contains(QString()))
+                return RefusalText(installation, FolderVerdict::WritableByOthers);
+            for (const EmbeddedFile& file : FilesToWrite(selection)) {
+                const QString folder = file.Target.contains('/') ? file.Target.section('/', 0, 0) : QString();
+                if (linked.contains(folder))
+                    return RefusalText(folderPath(folder), FolderVerdict::Link);
+                if (made.contains(folder) && open.contains(folder))
+                    return RefusalText(folderPath(folder), FolderVerdict::WritableByOthers);
+            }
+            return QString();
+        };
+
+        for (int step = 0; step < steps; ++step) {
+            const QString context = QString("seed %1, step %2").arg(seed).arg(step);
+            switch (random.bounded(6)) {
+            case 0:
+            case 1: { // install
+                const FileSelection selection{random.bounded(2) == 0, random.bounded(2) == 0,
+                                              random.bounded(2) == 0, random.bounded(2) == 0};
+                const MemoryResourceStore store = FullStore(int(random.bounded(3000)));
+                const QString refusal = expectedRefusal(selection);
+                const QMap<QString, QByteArray> before = Snapshot(place.base);
+                const ExtractionResult result = ExtractFiles(store, place.chosen, selection);
+                QVERIFY2(result.Refusal == refusal, qPrintable(context + ": " + result.Refusal));
+                if (!refusal.isEmpty()) {
+                    QVERIFY2(Snapshot(place.base) == before, qPrintable(context));
+                    break;
+                }
+                QVERIFY2(result.FailedFiles.isEmpty(),
+                         qPrintable(context + ": " + result.FailedFiles.join(", ")));
+                installed = true;
+                for (const EmbeddedFile& file : FilesToWrite(selection)) {
+                    const QString path = installation + '/' + file.Target;
+                    QVERIFY2(!QFileInfo(path).isSymLink(), qPrintable(context + ": " + path));
+                    QVERIFY2(ReadBytes(path) == store.Read(file.Type, file.Name).value(),
+                             qPrintable(context));
+                    QVERIFY2(ModeOf(path) == (file.Kind == FileKind::Program ? 0755 : 0644),
+                             qPrintable(context));
+                    if (file.Target.contains('/'))
+                        made.insert(file.Target.section('/', 0, 0));
+                }
+                QVERIFY2(StillAsWritten(result.Program), qPrintable(context));
+                break;
+            }
+            case 2: { // a folder is opened to all, or closed again
+                QStringList existing{"chosen"};
+                if (installed)
+                    existing << QString();
+                for (const QString& folder : subfolders)
+                    if (made.contains(folder))
+                        existing << folder;
+                const QString folder = existing[random.bounded(int(existing.size()))];
+                const bool opening = !open.contains(folder);
+                SetMode(folderPath(folder), opening ? 0777 : 0755);
+                if (opening)
+                    open.insert(folder);
+                else
+                    open.remove(folder);
+                break;
+            }
+            case 3: { // a link to the victim at a file's name in a real folder
+                const EmbeddedFile& file = allFiles[random.bounded(int(allFiles.size()))];
+                const QString folder = file.Target.contains('/') ? file.Target.section('/', 0, 0) : QString();
+                if (!installed || (!folder.isEmpty() && !made.contains(folder)))
+                    break;
+                const QString path = installation + '/' + file.Target;
+                QFile::remove(path);
+                QVERIFY2(QFile::link(place.victim, path), qPrintable(context));
+                break;
+            }
+            case 4: { // a subfolder swapped for a link to the victim's folder
+                const QString folder = subfolders[random.bounded(int(subfolders.size()))];
+                if (!made.contains(folder))
+                    break;
+                QVERIFY2(QDir(folderPath(folder)).removeRecursively(), qPrintable(context));
+                QVERIFY2(QFile::link(victimFolder, folderPath(folder)), qPrintable(context));
+                made.remove(folder);
+                open.remove(folder);
+                linked.insert(folder);
+                break;
+            }
+            case 5: { // a subfolder link removed
+                const QString folder = subfolders[random.bounded(int(subfolders.size()))];
+                if (linked.remove(folder))
+                    QVERIFY2(QFile::remove(folderPath(folder)), qPrintable(context));
+                break;
+            }
+            }
+            QCOMPARE(ReadBytes(place.victim), VictimBytes);
+            QCOMPARE(QDir(victimFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"passwd"});
+            for (const QString& entry : Snapshot(place.chosen).keys())
+                QVERIFY2(!entry.section('/', -1).startsWith('.'), qPrintable(context + ": " + entry));
+        }
     }
 };
 
