@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,14 +17,9 @@ namespace {
 constexpr int MostLinks = 40;
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-FolderOpening Failed(int error) {
-    FolderOpening opening;
-    opening.Error = SystemReason(error);
-    return opening;
+// Not opened, for a reason of the system's (missing, not a folder, no permission).
+FolderOpening Failed() {
+    return {};
 }
 
 FolderOpening Unsafe(const QString& entry, FolderVerdict verdict) {
@@ -49,12 +43,12 @@ FolderOpening OpenChecked(int parent, const QString& name, const QString& shownP
                           FolderVerdict (*judge)(const WayEntry&, uid_t)) {
     const int descriptor = openat(parent, QFile::encodeName(name).constData(), FolderFlags);
     if (descriptor < 0)
-        return Failed(errno);
+        return Failed();
     FolderOpening opening;
     opening.Folder = HeldFolder(descriptor, shownPath);
     struct stat status {};
     if (fstat(descriptor, &status) != 0)
-        return Failed(errno);
+        return Failed();
     if (const FolderVerdict verdict = judge(EntryOf(status), user); verdict != FolderVerdict::Safe)
         return Unsafe(shownPath, verdict);
     return opening;
@@ -115,7 +109,7 @@ FolderOpening OpenFolderSafely(const QString& path, uid_t user) {
         const QByteArray encoded = QFile::encodeName(name);
         struct stat status {};
         if (fstatat(current.Folder.Descriptor(), encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return Failed(errno);
+            return Failed();
         if (S_ISLNK(status.st_mode)) {
             // The link's own folder is safe by now; the link must be too, and then the way it
             // leads is walked like the rest.
@@ -124,7 +118,7 @@ FolderOpening OpenFolderSafely(const QString& path, uid_t user) {
                 return Unsafe(shown, verdict);
             const std::optional<QString> target = ReadLink(current.Folder.Descriptor(), encoded);
             if (!target || ++links > MostLinks)
-                return Failed(ELOOP);
+                return Failed();
             pending = target->split('/', Qt::SkipEmptyParts) + pending;
             if (target->startsWith('/')) {
                 walked.clear();
@@ -149,27 +143,22 @@ FolderOpening OpenInstallFolder(const HeldFolder& parent, const QString& name, u
     const bool made =
         missing == WhenMissing::Make && mkdirat(parent.Descriptor(), encoded.constData(), 0755) == 0;
     if (missing == WhenMissing::Make && !made && errno != EEXIST)
-        return Failed(errno);
+        return Failed();
     const QString shown = QDir(parent.Path()).filePath(name);
     struct stat status {};
     if (fstatat(parent.Descriptor(), encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return Failed(errno);
+        return Failed();
     if (S_ISLNK(status.st_mode))
         return Unsafe(shown, JudgeInstallFolder(EntryOf(status), user));
     FolderOpening opening = OpenChecked(parent.Descriptor(), name, shown, user, JudgeInstallFolder);
     // Exactly 0755 whatever the umask: the program must be readable wherever it is run from.
     if (made && opening.Opened() && fchmod(opening.Folder.Descriptor(), 0755) != 0)
-        return Failed(errno);
+        return Failed();
     return opening;
 }
 
 std::optional<FileIdentity> WriteFileIn(const HeldFolder& folder, const QString& name, QByteArrayView bytes,
-                                        mode_t mode, QString* reason) {
-    const auto fail = [reason](int error) {
-        if (reason)
-            *reason = SystemReason(error);
-        return std::nullopt;
-    };
+                                        mode_t mode) {
     // A hidden name of its own beside the file, made only if nothing is there yet.
     QByteArray temporary;
     int descriptor = -1;
@@ -179,20 +168,18 @@ std::optional<FileIdentity> WriteFileIn(const HeldFolder& folder, const QString&
         descriptor = openat(folder.Descriptor(), temporary.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor < 0 && errno != EEXIST)
-            return fail(errno);
+            return std::nullopt;
     }
     if (descriptor < 0)
-        return fail(EEXIST);
+        return std::nullopt;
     struct stat status {};
     const bool written = WriteAll(descriptor, bytes) && fchmod(descriptor, mode) == 0 &&
                          fsync(descriptor) == 0 && fstat(descriptor, &status) == 0;
-    const int writeError = errno;
     const bool closed = close(descriptor) == 0;
     const QByteArray target = QFile::encodeName(name);
     if (written && closed &&
         renameat(folder.Descriptor(), temporary.constData(), folder.Descriptor(), target.constData()) == 0)
         return FileIdentity{status.st_dev, status.st_ino};
-    const int error = !written ? writeError : errno;
     unlinkat(folder.Descriptor(), temporary.constData(), 0);
-    return fail(error);
+    return std::nullopt;
 }

@@ -31,13 +31,12 @@ private:
     QString m_path;
 };
 
-// A folder that was opened, or why not: a folder on the way that is not safe, or the system's
-// reason (missing, not a folder, no permission).
+// A folder that was opened, or the folder on the way that is not safe; neither when the system
+// refused (missing, not a folder, no permission).
 struct FolderOpening {
     HeldFolder Folder;
     QString UnsafeFolder; // the entry that failed the safety rule, when one did
     FolderVerdict Verdict = FolderVerdict::Safe;
-    QString Error;
 
     bool Opened() const { return Folder.IsOpen(); }
 };
@@ -62,6 +61,6 @@ struct FileIdentity {
 
 // Writes the bytes to a new temporary file in the folder, gives it the mode and renames it over
 // the name, so the name holds the old file or the whole new one, and a link at the name is
-// replaced by the file itself. Nothing, and `reason` set, when it fails; the old file then stays.
+// replaced by the file itself. Nothing when it fails; the old file then stays.
 std::optional<FileIdentity> WriteFileIn(const HeldFolder& folder, const QString& name, QByteArrayView bytes,
-                                        mode_t mode, QString* reason = nullptr);
+                                        mode_t mode);
