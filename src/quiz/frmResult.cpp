@@ -223,8 +223,9 @@ void frmResult::SaveLog() {
     // The old report is replaced only once the new one is complete, so a failed write keeps it.
     // Results are the test-taker's own: nobody else may read them. A name that is a link out
     // of the program's folder, or not a file at all, is refused rather than followed.
-    if (!ReplaceFileWhole(path, report->Bytes, nullptr, FileAccess::Private)) {
-        SaveFailed(ErrorNumber(DataError::WriteFailed));
+    QString reason;
+    if (!ReplaceFileWhole(path, report->Bytes, &reason, FileAccess::Private)) {
+        SaveFailed(ErrorNumber(DataError::WriteFailed), reason);
         return;
     }
     services.messages.ShowMessage("Statistics report file has been created and saved to program's directory "
@@ -233,12 +234,14 @@ void frmResult::SaveLog() {
                                   MsgIcon::Information, MsgButtons::OK, "Save Log", this);
 }
 
-void frmResult::SaveFailed(int errorNumber) {
-    m_program.services().messages.ShowMessage(
-        QString("An error occured while executing the operation. Please report this to the author.\r\n"
-                "Error Description: %1 (ESR)")
-            .arg(errorNumber),
-        MsgIcon::Critical, MsgButtons::OK, "Error", this);
+void frmResult::SaveFailed(int errorNumber, const QString& reason) {
+    QString text = QString("An error occured while executing the operation. Please report this to the author.\r\n"
+                           "Error Description: %1 (ESR)")
+                       .arg(errorNumber);
+    // The system's reason on its own line, as after a failed database save.
+    if (!reason.isEmpty())
+        text += "\r\n" + reason;
+    m_program.services().messages.ShowMessage(text, MsgIcon::Critical, MsgButtons::OK, "Error", this);
 }
 
 void frmResult::WhatsThis(const QString& text) {

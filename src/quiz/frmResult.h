@@ -39,7 +39,7 @@ private:
     void BuildButtons();
     void ShowFigures();
     void SaveLog();
-    void SaveFailed(int errorNumber);
+    void SaveFailed(int errorNumber, const QString& reason = {});
     void WhatsThis(const QString& text);
 
     Program& m_program;

@@ -82,7 +82,9 @@ private slots:
             QCOMPARE(shown.takeFirst().text, "File already exists. Replace?");
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].icon, saved ? MsgIcon::Information : MsgIcon::Critical);
-        QCOMPARE(shown[0].text.endsWith("(ESR)"), !saved);
+        QCOMPARE(shown[0].text.contains("(ESR)"), !saved);
+        if (atName == "fifo")
+            QVERIFY(shown[0].text.endsWith("(ESR)\r\nNot a regular file"));
         if (atName == "link to a file") {
             QFile file(outsideFile);
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -194,7 +194,7 @@ private slots:
         const MessageRequest& error = fixture.messages.shown[0];
         QCOMPARE(error.text,
                  "An error occured while executing the operation. Please report this to the author."
-                 "\r\nError Description: 7 (ESR)");
+                 "\r\nError Description: 7 (ESR)\r\nNo such file or directory");
         QCOMPARE(error.icon, MsgIcon::Critical);
         QCOMPARE(error.title, "Error");
     }
