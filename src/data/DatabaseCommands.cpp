@@ -3,6 +3,8 @@
 #include "DatabaseFile.h"
 #include "Messages.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // One box for each of the first few failing texts, then one box for all the rest, which names
@@ -51,6 +53,12 @@ bool TellSaveResult(const SaveResult& result, Messages& messages) {
 }
 
 } // namespace
+
+QString ChangedOnDiskMessage(const QString& path) {
+    return QString("\"%1\" has been changed on disk since it was opened here, perhaps by another copy of the "
+                   "program.")
+        .arg(QFileInfo(path).fileName());
+}
 
 QString LoadFailedMessage(int errorNumber, const QString& systemMessage) {
     QString text = QString("An error occured while loading the database. Please report this to the author.\n"

@@ -34,5 +34,8 @@ inline constexpr char CorruptedMessage[] = "The database is corrupted and not re
 inline constexpr char CorruptedTitle[] = "Error Reading";
 // Failing texts beyond this many are told together in one last box, listed in its details.
 inline constexpr int FailingTextsShownOneByOne = 3;
+// The start of the question asked before writing over a database file that someone else has
+// changed since this program read or wrote it.
+QString ChangedOnDiskMessage(const QString& path);
 inline constexpr char SaveFailedMessage[] = "An error occured while saving the database.";
 inline constexpr char SaveFailedTitle[] = "Error Saving DB";

@@ -192,10 +192,9 @@ frmDesign::SavingOver frmDesign::AskBeforeSavingOver() {
         break;
     }
     MessageRequest question;
-    question.text = QString("\"%1\" has been changed on disk since it was opened here, perhaps by another "
-                            "copy of the program.\r\nSaving over it loses those changes.\r\n\r\n"
-                            "Overwrite it, save this copy under another name, or cancel?")
-                        .arg(name);
+    question.text = ChangedOnDiskMessage(database.Path) +
+                    "\r\nSaving over it loses those changes.\r\n\r\n"
+                    "Overwrite it, save this copy under another name, or cancel?";
     question.icon = MsgIcon::Exclamation;
     question.buttons = MsgButtons::YesNoCancel;
     question.buttonTexts = {"&Overwrite", "Save &As...", "Cancel"};

@@ -206,9 +206,26 @@ bool frmProperties::ShowModal() {
         box->clear();
     database.Header.Title = m_lblTitle->text();
     database.Header.Author = m_lblAuthorName->text();
-    if (!ChangesMade)
+    if (!ChangesMade || !MayWriteOverDisk())
         return false;
     return RewriteDatabaseHeader(database, m_program.services().messages);
+}
+
+bool frmProperties::MayWriteOverDisk() {
+    const QuizDatabase& database = m_program.database();
+    if (CompareWithDisk(database.Path, database.OnDisk) != DiskState::Changed)
+        return true;
+    MessageRequest question;
+    question.text = ChangedOnDiskMessage(database.Path) +
+                    "\r\nWriting these properties replaces the title, author, password and security question "
+                    "stored there.\r\n\r\nWrite them anyway?";
+    question.icon = MsgIcon::Exclamation;
+    question.buttons = MsgButtons::OKCancel;
+    question.buttonTexts = {"&Overwrite", "Cancel"};
+    question.defaultButton = MsgResult::Cancel;
+    question.title = "Properties";
+    question.owner = this;
+    return m_program.services().messages.Ask(question) == MsgResult::OK;
 }
 
 void frmProperties::ShowProperties() {

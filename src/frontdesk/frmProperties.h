@@ -31,7 +31,8 @@ public:
     // the open database. Does nothing for a database without a Path (never saved). On closing
     // (OK, Cancel, Esc or the close box alike) an edit still open is confirmed, the title and
     // author of the labels go into the header, and the header is written into the file when
-    // ChangesMade. True when it was written. Esc while editing leaves the edit, not the window.
+    // ChangesMade, after asking when someone else has changed the file since it was read or
+    // written here. True when it was written. Esc while editing leaves the edit, not the window.
     bool ShowModal();
 
 protected:
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool MayWriteOverDisk();
     void BuildControls();
     QWidget* BuildGeneral();
     QWidget* BuildSecurity();

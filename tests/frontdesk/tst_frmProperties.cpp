@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(MsgResult)
+
 namespace {
 void Click(QWidget& window, const QString& name) {
     QTest::mouseClick(Find(window, name), Qt::LeftButton);
@@ -353,6 +355,44 @@ private slots:
         QCOMPARE(fixture.StoredRecords(), fixture.OriginalRecords());
         if (!enter)
             QCOMPARE(ReadBytes(fixture.path), fixture.original);
+    }
+
+    // Another copy set a password after this one read the file: writing the properties asks
+    // first, Cancel keeps the other copy's header, Overwrite writes these properties.
+    void askBeforeWritingOverAChangedFile_data() {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addRow("cancel") << MsgResult::Cancel;
+        QTest::addRow("overwrite") << MsgResult::OK;
+    }
+    void askBeforeWritingOverAChangedFile() {
+        QFETCH(MsgResult, answer);
+        PropertiesFixture fixture;
+        ScriptedMessages quiet;
+        QuizDatabase other;
+        other.Path = fixture.path;
+        QVERIFY(LoadDatabase(other, quiet));
+        other.Header.Password = "theirs";
+        QVERIFY(RewriteDatabaseHeader(other, quiet));
+        const QByteArray theirs = ReadBytes(fixture.path);
+
+        fixture.inProperties = [&](QDialog& dialog) {
+            Click(dialog, "lblTitle");
+            auto* box = Find<QLineEdit>(dialog, "txtEditText");
+            box->selectAll();
+            QTest::keyClicks(box, "Renamed here");
+            QTest::keyClick(box, Qt::Key_Return);
+            Click(dialog, "cmdProps0");
+        };
+        fixture.messages.answers.enqueue(answer);
+        QCOMPARE(fixture.window.ShowModal(), answer == MsgResult::OK);
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        QVERIFY(fixture.messages.shown[0].text.startsWith("\"Capitals.mcv\" has been changed on disk"));
+        if (answer == MsgResult::Cancel) {
+            QCOMPARE(ReadBytes(fixture.path), theirs);
+        } else {
+            QCOMPARE(fixture.StoredHeader().Title.Trimmed(), QString("Renamed here"));
+            QVERIFY(!fixture.StoredHeader().HasPassword());
+        }
     }
 
     // Enter confirms the inline edit and leaves the window open; closing the window with the edit
