@@ -18,7 +18,8 @@ QStringList ListDatabaseFiles(const QString& folder) {
     // Only what can be read as a database: a link counts by what it leads to, so a link to a
     // device, a FIFO or nothing is left out like the FIFO itself.
     names.removeIf([&dir](const QString& name) {
-        return !name.endsWith(".mcv", Qt::CaseInsensitive) || KindOfFile(dir.filePath(name)) != FileKind::Regular;
+        return !name.endsWith(".mcv", Qt::CaseInsensitive) ||
+               KindOfFile(dir.filePath(name)) != FileKind::Regular;
     });
     return names;
 }

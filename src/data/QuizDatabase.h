@@ -59,7 +59,7 @@ struct QuizDatabase {
     QString Path; // empty while a new questionnaire was never saved
     QuizHeader Header;
     QList<QuizItem> Items{QuizItem{}}; // item n is Items[n - 1]; never empty
-    FileStamp OnDisk; // the file at Path as last read or written by this program
+    FileStamp OnDisk;                  // the file at Path as last read or written by this program
 
     int ItemCount() const { return int(Items.size()); }
     QuizItem& Item(int number) { return Items[number - 1]; }

@@ -127,7 +127,8 @@ void frmDesign::ShowCurrentItemMode() {
     const QuizItem& item = m_session->Database().Item(m_session->List().Entry(row).itemIndex);
     if (modes.Kind() == EditKind::Editing)
         PutFieldText(*m_c.txtAns[3],
-                     modes.Commands().rawAnswerD ? item.Choices[3] : TrimBlanks(RenderChoiceD(item.Choices[3])),
+                     modes.Commands().rawAnswerD ? item.Choices[3]
+                                                 : TrimBlanks(RenderChoiceD(item.Choices[3])),
                      AnswerFieldLimit);
     // A new item starts with the type of the item selected when it was begun.
     m_c.picQModeHolder->SetTrueFalse(item.QuestionMode == QuizItem::TrueFalse);

@@ -3,8 +3,8 @@
 #include "frmDesign.h"
 
 #include "DatabaseCommands.h"
-#include "FileStamp.h"
 #include "DesignerWindows.h"
+#include "FileStamp.h"
 #include "Launcher.h"
 #include "Messages.h"
 #include "Program.h"

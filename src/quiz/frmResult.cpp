@@ -235,9 +235,10 @@ void frmResult::SaveLog() {
 }
 
 void frmResult::SaveFailed(int errorNumber, const QString& reason) {
-    QString text = QString("An error occured while executing the operation. Please report this to the author.\r\n"
-                           "Error Description: %1 (ESR)")
-                       .arg(errorNumber);
+    QString text =
+        QString("An error occured while executing the operation. Please report this to the author.\r\n"
+                "Error Description: %1 (ESR)")
+            .arg(errorNumber);
     // The system's reason on its own line, as after a failed database save.
     if (!reason.isEmpty())
         text += "\r\n" + reason;

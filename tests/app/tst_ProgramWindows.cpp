@@ -292,7 +292,8 @@ private slots:
         ProgramRegistry registry(folder.path());
         registry.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
         QVERIFY(registry.windows.Start());
-        QCOMPARE(registry.windows.MainMenu().findChild<QComboBox*>("cboFileList")->currentText(), "locked.mcv");
+        QCOMPARE(registry.windows.MainMenu().findChild<QComboBox*>("cboFileList")->currentText(),
+                 "locked.mcv");
         Click(registry.windows.MainMenu(), "cmdCreate");
         frmDesign& designer = registry.windows.Designer();
         QVERIFY(designer.isVisible());

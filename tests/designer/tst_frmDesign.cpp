@@ -331,14 +331,21 @@ private slots:
         QTest::addColumn<QString>("message"); // the start of the only message, or empty
         QTest::addColumn<QString>("kept");    // whose content the file holds: "ours" or "theirs"
         const QString changed = "\"sample.mcv\" has been changed on disk";
-        QTest::addRow("unchanged") << "none" << MsgResult::OK << "" << "ours";
-        QTest::addRow("touched only") << "touch" << MsgResult::OK << "" << "ours";
-        QTest::addRow("own header rewrite") << "own header" << MsgResult::OK << "" << "ours";
-        QTest::addRow("an item deleted there, Cancel") << "delete item" << MsgResult::Cancel << changed << "theirs";
-        QTest::addRow("an item deleted there, Overwrite") << "delete item" << MsgResult::Yes << changed << "ours";
-        QTest::addRow("a password set there, Cancel") << "password" << MsgResult::Cancel << changed << "theirs";
+        QTest::addRow("unchanged") << "none" << MsgResult::OK << ""
+                                   << "ours";
+        QTest::addRow("touched only") << "touch" << MsgResult::OK << ""
+                                      << "ours";
+        QTest::addRow("own header rewrite") << "own header" << MsgResult::OK << ""
+                                            << "ours";
+        QTest::addRow("an item deleted there, Cancel")
+            << "delete item" << MsgResult::Cancel << changed << "theirs";
+        QTest::addRow("an item deleted there, Overwrite")
+            << "delete item" << MsgResult::Yes << changed << "ours";
+        QTest::addRow("a password set there, Cancel")
+            << "password" << MsgResult::Cancel << changed << "theirs";
         QTest::addRow("a password set there, Save As") << "password" << MsgResult::No << changed << "theirs";
-        QTest::addRow("deleted") << "remove" << MsgResult::OK << "\"sample.mcv\" has been deleted" << "ours";
+        QTest::addRow("deleted") << "remove" << MsgResult::OK << "\"sample.mcv\" has been deleted"
+                                 << "ours";
     }
     void saveAsksWhenTheFileChangedOnDisk() {
         QFETCH(QString, other);
@@ -359,7 +366,8 @@ private slots:
         if (other == "touch") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                     QFileDevice::FileModificationTime));
         } else if (other == "own header") {
             Database().Header.Title = "Renamed here";
             QVERIFY(RewriteDatabaseHeader(Database(), quiet));
@@ -388,7 +396,8 @@ private slots:
         QuizDatabase onDisk;
         onDisk.Path = kept == "ours" ? path : Database().Path;
         QVERIFY(LoadDatabase(onDisk, quiet));
-        QCOMPARE(onDisk.Item(1).QuestionText, kept == "ours" || answer == MsgResult::No ? "Edited here" : "Question 1");
+        QCOMPARE(onDisk.Item(1).QuestionText,
+                 kept == "ours" || answer == MsgResult::No ? "Edited here" : "Question 1");
         QCOMPARE(Menu("mnuSave")->isEnabled(), answer == MsgResult::Cancel);
         QCOMPARE(Database().Path, answer == MsgResult::No ? f->DatabasePath("mine.mcv") : path);
 

@@ -353,8 +353,9 @@ private slots:
             << "An error occured while loading the database. Please report this to "
                "the author.\nError Description: 3 (ELDB)"
             << "Error";
-        QTest::addRow("a FIFO in its place") << "fifo" << LoadFailedMessage(ErrorNumber(DataError::OpenFailed), "Not a regular file")
-                                             << "Error";
+        QTest::addRow("a FIFO in its place")
+            << "fifo" << LoadFailedMessage(ErrorNumber(DataError::OpenFailed), "Not a regular file")
+            << "Error";
     }
     void startQuizRefused() {
         QFETCH(QString, change);

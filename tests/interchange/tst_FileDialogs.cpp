@@ -123,14 +123,16 @@ private slots:
         {
             QtMessages firstRun;
             firstRun.RememberChoicesIn(store, "MC Veltrom");
-            QVERIFY(Run(firstRun, FileDialogKind::Open, ImportTitle, ImportFilters, path, ImportFilters[2]).choice);
+            QVERIFY(Run(firstRun, FileDialogKind::Open, ImportTitle, ImportFilters, path, ImportFilters[2])
+                        .choice);
         }
         QtMessages nextRun;
         nextRun.RememberChoicesIn(store, "MC Veltrom");
         const Seen seen = Run(nextRun, FileDialogKind::Open, ImportTitle, ImportFilters, {}, {});
         QCOMPARE(seen.folder, quizzes);
         QCOMPARE(seen.filter, ImportFilters[2]);
-        QCOMPARE(Run(nextRun, FileDialogKind::Save, ExportTitle, ExportFilters, {}, {}).filter, ExportFilters[0]);
+        QCOMPARE(Run(nextRun, FileDialogKind::Save, ExportTitle, ExportFilters, {}, {}).filter,
+                 ExportFilters[0]);
     }
 
     void withoutDocumentsFolderStartAtHome() {
