@@ -70,6 +70,9 @@ bool IniSettingsStore::DeleteSection(const QString& application, const QString& 
 }
 
 bool IniSettingsStore::DeleteAll(const QString& application) {
+    // A file that earlier deletes left without a key held nothing: it goes all the same.
+    const bool keyless = KindOfFile(FilePath(application)) == FileKind::Regular &&
+                         QSettings(FilePath(application), QSettings::IniFormat).allKeys().isEmpty();
     QFile file(FilePath(application));
-    return file.exists() && file.remove();
+    return file.exists() && file.remove() && !keyless;
 }

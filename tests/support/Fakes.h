@@ -114,8 +114,15 @@ public:
     SettingPairs GetAll(const QString& app, const QString& section) const override {
         return m_sections.value({app, section});
     }
+    // A section lives only while it holds a key, as in the INI store.
     bool DeleteKey(const QString& app, const QString& section, const QString& key) override {
-        return m_sections[{app, section}].removeIf([&](const auto& pair) { return pair.first == key; }) > 0;
+        const auto found = m_sections.find({app, section});
+        if (found == m_sections.end() ||
+            found->removeIf([&](const auto& pair) { return pair.first == key; }) == 0)
+            return false;
+        if (found->isEmpty())
+            m_sections.erase(found);
+        return true;
     }
     bool DeleteSection(const QString& app, const QString& section) override {
         return m_sections.remove({app, section}) > 0;
