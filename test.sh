@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer (in build-test/) and runs every test.
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer (in build-test/) and runs every test,
+# quick and long (`ctest --test-dir build-test -L quick` runs only the quick ones).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTROM_SANITIZE=ON
 cmake --build build-test --parallel "$(nproc)"
 # Every test also fails on a leak (LeakSanitizer).

@@ -2,6 +2,8 @@
 # Builds the benchmarks optimised in their own tree and runs them; arguments go to each benchmark.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/ensure-packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S "$root" -B "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DVELTROM_BENCH=ON -DVELTROM_TESTS=OFF
 cmake --build "$root/build-bench" -j2 --target bench_database bench_richtext

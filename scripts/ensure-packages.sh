@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when any is missing.
-# Sourced by run.sh and test.sh; runs apt-get through sudo when not root.
+# Sourced by run.sh, test.sh and bench/run.sh; runs apt-get through sudo when not root.
 ensure_packages() {
     local missing=()
     local pkg
@@ -16,3 +16,6 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6 fonts-dejavu-core)
+# The tests also check the sources' format.
+TEST_PACKAGES=(clang-format)
+BENCH_PACKAGES=(libbenchmark-dev)
