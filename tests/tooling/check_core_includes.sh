@@ -17,7 +17,7 @@ declare -A seen=()
 declare -A search_dirs=()   # where a quoted include may be found: every core source's folder
 offences=()
 
-while IFS=$'\t' read -r target folder source; do
+while IFS=$'\t' read -r _target folder source; do
     [ -n "$source" ] || continue
     [[ $source == /* ]] || source="$folder/$source"
     [[ $source != */../* && $source != */./* ]] || source=$(realpath -m "$source")
@@ -74,8 +74,8 @@ for ((next = 0; next < ${#queue[@]}; next++)); do
             fi
         elif [[ ${name##*/} == frm*.h ]]; then
             offences+=("$where: #include \"$name\"")
-        elif find_project_header "$name" "${file%/*}"; then
-            [[ $header == "$root"/* ]] && queue+=("$header"$'\t'"$origin")
+        elif find_project_header "$name" "${file%/*}" && [[ $header == "$root"/* ]]; then
+            queue+=("$header"$'\t'"$origin")
         fi
     done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"][^>"]+[>"]).*/\1/p' "$file")
 done
