@@ -1,6 +1,6 @@
-// The Designer Page's window over a large database: filling its list, deleting half of the
-// entries at once, and pasting or importing many items, each with the list widget brought up to
-// date.
+// The Designer Page's window over a large database: showing it, filling its list, deleting half
+// of the entries at once, and pasting or importing many items, each with the list widget brought
+// up to date.
 #include "DesignerFixture.h"
 
 #include <QAction>
@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,6 +21,41 @@ QList<QuizItem> LargeItemList(int count) {
                               {"one", "two", "three", "<static>All of <ans=1> and <ans=2>"}, 1, "Review"));
     return items;
 }
+
+// Opening the Designer over 10,000 items until its window is exposed and painted: first on a
+// window never shown before, then on the same window shown again after it was hidden. Each
+// repetition is one opening; the database file is written beforehand, untimed.
+void WindowShownOver10000(benchmark::State& state) {
+    const bool reopened = state.range(0) != 0;
+    DesignerFixture fixture;
+    QuizDatabase& database = fixture.fakes.program.database();
+    database.Path = fixture.DatabasePath("sample.mcv");
+    database.Items = LargeItemList(10000);
+    SaveDatabase(database, fixture.fakes.messages);
+    if (reopened) {
+        fixture.designer.Load(DesignerEntry::EditDatabase);
+        if (!QTest::qWaitForWindowExposed(&fixture.designer))
+            state.SkipWithError("the Designer was never exposed");
+        fixture.designer.hide();
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        fixture.designer.Load(DesignerEntry::EditDatabase);
+        if (!QTest::qWaitForWindowExposed(&fixture.designer))
+            state.SkipWithError("the Designer was never exposed");
+        QCoreApplication::processEvents(); // the first paint
+    }
+    if (fixture.designer.findChild<QListWidget*>("lstQuestion")->count() != 10000)
+        state.SkipWithError("the list does not hold the 10,000 items");
+}
+BENCHMARK(WindowShownOver10000)
+    ->ArgName("reopened")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 void WindowFillUps10000(benchmark::State& state) {
     DesignerFixture fixture;
