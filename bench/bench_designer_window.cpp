@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 QList<QuizItem> LargeItemList(int count) {
@@ -22,36 +23,61 @@ QList<QuizItem> LargeItemList(int count) {
     return items;
 }
 
-// Opening the Designer over 10,000 items until its window is exposed and painted: first on a
-// window never shown before, then on the same window shown again after it was hidden. Each
-// repetition is one opening; the database file is written beforehand, untimed.
-void WindowShownOver10000(benchmark::State& state) {
-    const bool reopened = state.range(0) != 0;
-    DesignerFixture fixture;
+// Opening the Designer over 10,000 items until its window is exposed and painted: with the window
+// built on the way, as the program's first opening does; on a window built beforehand; and on a
+// window shown before and hidden. Each repetition is one opening; writing the database file is
+// untimed.
+enum class Opening { Built, FirstShown, Reopened };
+
+void OpenDatabase(DesignerFixture& fixture, const QList<QuizItem>& items) {
     QuizDatabase& database = fixture.fakes.program.database();
     database.Path = fixture.DatabasePath("sample.mcv");
-    database.Items = LargeItemList(10000);
+    database.Items = items;
     SaveDatabase(database, fixture.fakes.messages);
-    if (reopened) {
-        fixture.designer.Load(DesignerEntry::EditDatabase);
-        if (!QTest::qWaitForWindowExposed(&fixture.designer))
-            state.SkipWithError("the Designer was never exposed");
-        fixture.designer.hide();
+}
+
+void ShowDesigner(benchmark::State& state, DesignerFixture& fixture) {
+    fixture.designer.Load(DesignerEntry::EditDatabase);
+    if (!QTest::qWaitForWindowExposed(&fixture.designer))
+        state.SkipWithError("the Designer was never exposed");
+    QCoreApplication::processEvents(); // the first paint
+}
+
+void WindowShownOver10000(benchmark::State& state, Opening opening) {
+    const QList<QuizItem> items = LargeItemList(10000);
+    std::optional<DesignerFixture> fixture;
+    if (opening != Opening::Built) {
+        fixture.emplace();
+        OpenDatabase(*fixture, items);
+    }
+    if (opening == Opening::Reopened) {
+        ShowDesigner(state, *fixture);
+        fixture->designer.hide();
         QCoreApplication::processEvents();
     }
     for (auto _ : state) {
-        fixture.designer.Load(DesignerEntry::EditDatabase);
-        if (!QTest::qWaitForWindowExposed(&fixture.designer))
-            state.SkipWithError("the Designer was never exposed");
-        QCoreApplication::processEvents(); // the first paint
+        if (opening == Opening::Built) {
+            fixture.emplace();
+            state.PauseTiming();
+            OpenDatabase(*fixture, items);
+            state.ResumeTiming();
+        }
+        ShowDesigner(state, *fixture);
     }
-    if (fixture.designer.findChild<QListWidget*>("lstQuestion")->count() != 10000)
+    if (fixture->designer.findChild<QListWidget*>("lstQuestion")->count() != items.size())
         state.SkipWithError("the list does not hold the 10,000 items");
 }
-BENCHMARK(WindowShownOver10000)
-    ->ArgName("reopened")
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK_CAPTURE(WindowShownOver10000, built, Opening::Built)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(WindowShownOver10000, first_shown, Opening::FirstShown)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(WindowShownOver10000, reopened, Opening::Reopened)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)
