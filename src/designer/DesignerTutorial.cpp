@@ -3,6 +3,7 @@
 #include "Messages.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,10 +17,25 @@ const QString TutorialTitle = QStringLiteral("Beginner's Tutorial");
 const QStringList TypingFields{"txtQuestion", "txtAns1", "txtAns2", "txtAns3", "txtAns4"};
 } // namespace
 
+QStringList MissingTutorialControls(const QWidget& window) {
+    const TutorialControlNames names = ScriptControlNames();
+    QStringList missing;
+    for (const QString& name : names.switched)
+        if (!window.findChild<QWidget*>(name) && !window.findChild<QAction*>(name))
+            missing.append(name);
+    for (const QString& name : names.widgets)
+        if (!window.findChild<QWidget*>(name) && !missing.contains(name))
+            missing.append(name);
+    return missing;
+}
+
 DesignerTutorial::DesignerTutorial(TutorialHost& host, QWidget& window, Messages& messages,
                                    const Clock& clock, bool& tutorialActive)
     : QObject(&window), m_host(host), m_window(window), m_messages(messages),
       m_tutorialActive(tutorialActive), m_tutorial(clock), m_panel(window) {
+    // A misspelt name would leave its step doing nothing without a word: say so loudly instead.
+    for (const QString& name : MissingTutorialControls(window))
+        qWarning("Beginner's Tutorial: the window has no control named \"%s\"", qUtf8Printable(name));
     m_tmrWCheck = new QTimer(this);
     m_tmrWCheck->setObjectName("tmrWCheck");
     m_tmrWCheck->setInterval(CheckMilliseconds);

@@ -30,10 +30,15 @@ public:
     virtual void RunAction(TutorialAction action) = 0;
 };
 
+// The names of ScriptControlNames() that match no control of the window (for the names it
+// switches, no control, menu or menu item either).
+QStringList MissingTutorialControls(const QWidget& window);
+
 class DesignerTutorial : public QObject {
     Q_OBJECT
 public:
-    // tutorialActive is the program-wide TutorialActive flag, kept in step with the script.
+    // tutorialActive is the program-wide TutorialActive flag, kept in step with the script. Every
+    // name of the script that matches no control of the window is warned about at once.
     DesignerTutorial(TutorialHost& host, QWidget& window, Messages& messages, const Clock& clock,
                      bool& tutorialActive);
 

@@ -73,6 +73,12 @@ const QStringList ConfirmChanges{"cmdConfirmChanges", "mnuConfirm"};
 const QStringList AnswerFields = Numbered("txtAns");
 const QStringList AnswerLabels = Numbered("lblAnsLabels");
 const QStringList Orbs = Numbered("imgChoiceOrbs");
+// The names the state machine uses beside the script's steps.
+const QString QuestionField = QStringLiteral("txtQuestion");
+const QString ReviewsField = QStringLiteral("txtReviews");
+const QStringList TestItemButton{"cmdTestItem"};
+const QStringList ShownAfterwards = TestItemButton + QStringList{"lblQNum"};
+const QStringList AddQuestionPart{"lblQ_Title", "cmdEdit", "mnuEditQ"};
 
 QList<ScriptStep> BuildScript() {
     return {
@@ -362,6 +368,28 @@ void Request(QStringList& wanted, QStringList& opposite, const QStringList& name
 }
 } // namespace
 
+TutorialControlNames ScriptControlNames() {
+    TutorialControlNames names;
+    names.switched = AddQuestionPart;
+    names.widgets = ShownAfterwards + AnswerFields + QStringList{QuestionField, ReviewsField};
+    for (const ScriptStep& step : Script)
+        for (const Phase& phase : step.phases) {
+            const TutorialEffect& effect = phase.effect;
+            names.switched += effect.enable + effect.disable;
+            names.widgets += effect.show + effect.hide;
+            if (effect.frame && effect.frame->mode != FrameMode::Off) {
+                names.widgets.append(effect.frame->target);
+                if (effect.frame->column)
+                    names.widgets += Numbered(effect.frame->target.chopped(1), 2, 4);
+            }
+            if (effect.shiftedButton && !effect.shiftedButton->isEmpty())
+                names.widgets.append(*effect.shiftedButton);
+        }
+    names.switched.removeDuplicates();
+    names.widgets.removeDuplicates();
+    return names;
+}
+
 Tutorial::Tutorial(const Clock& clock) : m_clock(clock) {}
 
 TutorialWait Tutorial::Waiting() const {
@@ -377,7 +405,7 @@ TutorialChanges Tutorial::TakeChanges() {
 
 void Tutorial::Start(const TutorialView& view) {
     m_changes.actions.append({TutorialAction::ClearDesigner, TutorialAction::DisableAll});
-    Request(m_changes.hide, m_changes.show, {"cmdTestItem"});
+    Request(m_changes.hide, m_changes.show, TestItemButton);
     m_screen = {};
     m_screen.panelShown = true;
     m_active = true;
@@ -463,7 +491,7 @@ void Tutorial::Quit() {
     m_addAllowed = false;
     m_changes = {};
     m_changes.actions.append(TutorialAction::EnableAll);
-    Request(m_changes.show, m_changes.hide, {"cmdTestItem", "lblQNum"});
+    Request(m_changes.show, m_changes.hide, ShownAfterwards);
     m_screen = {};
 }
 
@@ -473,7 +501,7 @@ TutorialCommand Tutorial::NewQuestion() {
     if (m_step >= 12)
         return TutorialCommand::Ignore;
     m_changes.actions.append(TutorialAction::ShowAddQuestionPart);
-    Request(m_changes.enable, m_changes.disable, {"lblQ_Title", "cmdEdit", "mnuEditQ"});
+    Request(m_changes.enable, m_changes.disable, AddQuestionPart);
     m_changes.focusPanel = true;
     return TutorialCommand::Handled;
 }
@@ -539,7 +567,7 @@ bool Tutorial::Satisfied(TutorialWait wait, const TutorialView& view) const {
     case TutorialWait::EditModeEntered:
         return view.editMode;
     case TutorialWait::QuestionFocused:
-        return view.focus == QLatin1String("txtQuestion");
+        return view.focus == QuestionField;
     case TutorialWait::QuestionTyped:
         return view.questionText.size() > 3 && m_typingSeconds == 2;
     case TutorialWait::AnswerFocused:
@@ -549,7 +577,7 @@ bool Tutorial::Satisfied(TutorialWait wait, const TutorialView& view) const {
     case TutorialWait::OrbLit:
         return view.cIndex != 0;
     case TutorialWait::ReviewsFocused:
-        return view.focus == QLatin1String("txtReviews");
+        return view.focus == ReviewsField;
     case TutorialWait::ListHasEntry:
         return view.listCount > 0;
     case TutorialWait::NextClicked:
@@ -613,6 +641,6 @@ void Tutorial::Finish() {
     m_secondsRunning = false;
     m_addAllowed = false;
     m_changes.actions.append({TutorialAction::EnableAll, TutorialAction::FinishDesigner});
-    Request(m_changes.show, m_changes.hide, {"cmdTestItem", "lblQNum"});
+    Request(m_changes.show, m_changes.hide, ShownAfterwards);
     m_screen = {};
 }

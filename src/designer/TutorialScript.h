@@ -116,6 +116,15 @@ struct TutorialChanges {
     bool openShuffleMenu = false; // Tools > Shuffle Answer Choices, open, first entry highlighted
 };
 
+// Every objectName the tutorial hands the Designer, by what it does with it. Each must name a
+// control of the Designer Page (a menu or menu item will do for the names it switches): a name
+// that matches none would make its step silently do nothing.
+struct TutorialControlNames {
+    QStringList switched; // enabled or disabled
+    QStringList widgets;  // shown, hidden, framed, moved aside, or watched for the focus
+};
+TutorialControlNames ScriptControlNames();
+
 // What a waiting step waits for.
 enum class TutorialWait {
     None,

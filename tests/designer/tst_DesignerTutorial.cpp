@@ -2,6 +2,7 @@
 // host, as frmDesign does. The author's part is played through the controls; the timers are
 // fired by hand, so nothing waits on the clock of the machine.
 #include "CLabel.h"
+#include "DesignerFixture.h"
 #include "DesignerTutorial.h"
 #include "Fakes.h"
 
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -36,10 +38,13 @@ public:
     QMenu* shuffle = nullptr;
     DesignerTutorial* tutorial = nullptr;
 
-    FakeDesigner() {
+    // misspelt: the control of that name is given another one before the tutorial is made.
+    explicit FakeDesigner(const QString& misspelt = {}) {
         QMenu* glossary = Named(menuBar()->addMenu("&Glossary"), "mnuGlossary");
         Named(glossary->addAction("Add &New Question..."), "mnuAddNew");
         Named(glossary->addAction("&Edit Question..."), "mnuEditQ");
+        Named(glossary->addAction("&Delete Question"), "mnuDeleteQ");
+        Named(glossary->addAction("&Confirm Changes"), "mnuConfirm");
         tools = Named(menuBar()->addMenu("&Tools"), "mnuTools");
         shuffle = Named(tools->addMenu("Shuffle Answer Choices"), "mnuShuffle");
         Named(shuffle->addAction("Selected"), "mnuShuffleSelected");
@@ -69,6 +74,18 @@ public:
         shuffleButton = Named(new QPushButton(central), "cmdToobarButtons1");
         shuffleButton->setGeometry(560, 105, 24, 22);
         Named(new QPushButton(central), "cmdQFormats1")->setGeometry(250, 8, 24, 22);
+        // The rest of the controls the script switches, present but out of the way.
+        for (const QString& name :
+             QStringList{"cmdConfirmChanges", "cmdDelete", "cmdTestItem", "cmdQFormats2", "cmdQFormats3",
+                         "cmdQFormats4", "cmdQFormats5"})
+            Named(new QPushButton(central), name)->setGeometry(600, 440, 4, 4);
+        for (const QString& name :
+             QStringList{"imgNavi0", "imgNavi1", "lblA_Title", "lblR_Title", "lblCharCount", "lblQCharCount",
+                         "lblReviews", "picViewMode", "lblAnsLabels1", "lblAnsLabels2", "lblAnsLabels3",
+                         "lblAnsLabels4"})
+            Named(new QLabel(central), name)->setGeometry(600, 440, 4, 4);
+        if (!misspelt.isEmpty())
+            findChild<QObject*>(misspelt)->setObjectName(misspelt + "x");
         resize(620, 470);
         tutorial = new DesignerTutorial(*this, *this, messages, clock, tutorialActive);
         // The Designer's own commands, with their tutorial hooks.
@@ -233,6 +250,31 @@ QString Message(FakeDesigner& d) {
 class tst_DesignerTutorial : public QObject {
     Q_OBJECT
 private slots:
+    // A name of the script that matches no control is warned about, and every test here fails on it.
+    void init() { QTest::failOnWarning(QRegularExpression("^Beginner's Tutorial: ")); }
+
+    void everyNameOfTheScriptIsAControlOfTheDesignerPage() {
+        DesignerFixture f;
+        QCOMPARE(MissingTutorialControls(f.designer), QStringList());
+    }
+
+    void misspeltNameIsWarnedAbout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("answer field") << "txtAns3";               // focus watched, framed in a column
+        QTest::newRow("orb below the first") << "imgChoiceOrbs4"; // framed with the first
+        QTest::newRow("menu") << "mnuTools";
+        QTest::newRow("menu item") << "mnuShuffleAll";
+        QTest::newRow("shown only") << "picViewMode";
+    }
+    void misspeltNameIsWarnedAbout() {
+        QFETCH(QString, name);
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QString("Beginner's Tutorial: the window has no control named \"%1\"").arg(name)));
+        FakeDesigner d(name);
+        QCOMPARE(MissingTutorialControls(d), QStringList{name});
+    }
+
     void startingAsksWhenTheListHasEntries_data() {
         QTest::addColumn<int>("entries");
         QTest::addColumn<MsgResult>("answer");

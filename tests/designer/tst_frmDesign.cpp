@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -82,6 +84,8 @@ class tst_frmDesign : public QObject {
 
 private slots:
     void init() {
+        // A name of the tutorial's script that matches no control of the window fails every test.
+        QTest::failOnWarning(QRegularExpression("^Beginner's Tutorial: "));
         f = std::make_unique<DesignerFixture>();
         f->fakes.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
     }
@@ -993,7 +997,9 @@ private slots:
                 break;
             }
             FireTimer("tmrWCheck");
-            QTest::qWait(1);
+            // What the step posted (layouts, the menus it opens) is done before the window is looked at.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             // The list stays where it is (a hidden count keeps its room), the Quit Tutorial button
             // stays below the menu bar, and a disabled Next link looks disabled.
             QCOMPARE(List()->mapTo(&f->designer, QPoint(0, 0)), listAt);
