@@ -7,10 +7,12 @@
 #include "frmMainControls.h"
 #include "frmResult.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 template <typename Control = QWidget> Control* Find(frmMain& screen, const QString& name) {
@@ -46,6 +48,12 @@ int ResultWindowsShown(const QuizScreenFixture& fixture) {
     for (QDialog* modal : fixture.messages.modals)
         shown += qobject_cast<frmResult*>(modal) ? 1 : 0;
     return shown;
+}
+
+bool NoButtonHeldDown(const frmMain& screen) {
+    const QList<QAbstractButton*> buttons = screen.findChildren<QAbstractButton*>();
+    return std::none_of(buttons.begin(), buttons.end(),
+                        [](const QAbstractButton* button) { return button->isDown(); });
 }
 
 quint32 BackColor(frmMain& screen, const QString& name) {
@@ -267,9 +275,10 @@ private slots:
             QTest::keyClick(&screen, keyCode, keyModifiers);
         else
             QTest::keyPress(&screen, keyCode, keyModifiers);
-        // An access key clicks its button once the button has shown itself pressed.
+        // An access key clicks its button once the button has shown itself pressed: whatever the
+        // key does is all done when no button is held down any more.
         if (keyModifiers & Qt::AltModifier)
-            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(NoButtonHeldDown(screen), 5000);
 
         const QuizRun& run = screen.Run();
         const QString observed = [&]() -> QString {
