@@ -7,6 +7,28 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace {
+// QSettings reads a "/" in a key or section as a subsection: it is kept as "%2F" (and "%" as
+// "%25"), so that any text is one key of its own section.
+QString Escaped(QString name) {
+    return name.replace('%', QLatin1String("%25")).replace('/', QLatin1String("%2F"));
+}
+
+QString Unescaped(const QString& name) {
+    QString text;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QStringView code = QStringView(name).mid(i, 3);
+        if (code == QLatin1String("%25") || code == QLatin1String("%2F")) {
+            text += code == QLatin1String("%25") ? '%' : '/';
+            i += 2;
+        } else {
+            text += name[i];
+        }
+    }
+    return text;
+}
+} // namespace
+
 IniSettingsStore::IniSettingsStore(QString folder)
     : m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                 : std::move(folder)) {}
@@ -24,8 +46,8 @@ void IniSettingsStore::Save(const QString& application, const QString& section, 
     if (!FileUsable(application))
         return;
     QSettings settings(FilePath(application), QSettings::IniFormat);
-    settings.beginGroup(section);
-    settings.setValue(key, value);
+    settings.beginGroup(Escaped(section));
+    settings.setValue(Escaped(key), value);
 }
 
 QString IniSettingsStore::Get(const QString& application, const QString& section, const QString& key,
@@ -33,18 +55,18 @@ QString IniSettingsStore::Get(const QString& application, const QString& section
     if (KindOfFile(FilePath(application)) != FileKind::Regular)
         return defaultValue;
     QSettings settings(FilePath(application), QSettings::IniFormat);
-    settings.beginGroup(section);
-    return settings.value(key, defaultValue).toString();
+    settings.beginGroup(Escaped(section));
+    return settings.value(Escaped(key), defaultValue).toString();
 }
 
 SettingPairs IniSettingsStore::GetAll(const QString& application, const QString& section) const {
     if (KindOfFile(FilePath(application)) != FileKind::Regular)
         return {};
     QSettings settings(FilePath(application), QSettings::IniFormat);
-    settings.beginGroup(section);
+    settings.beginGroup(Escaped(section));
     SettingPairs pairs;
     for (const QString& key : settings.childKeys())
-        pairs.append({key, settings.value(key).toString()});
+        pairs.append({Unescaped(key), settings.value(key).toString()});
     return pairs;
 }
 
@@ -52,10 +74,10 @@ bool IniSettingsStore::DeleteKey(const QString& application, const QString& sect
     if (KindOfFile(FilePath(application)) != FileKind::Regular)
         return false;
     QSettings settings(FilePath(application), QSettings::IniFormat);
-    settings.beginGroup(section);
-    if (!settings.contains(key))
+    settings.beginGroup(Escaped(section));
+    if (!settings.contains(Escaped(key)))
         return false;
-    settings.remove(key);
+    settings.remove(Escaped(key));
     return true;
 }
 
@@ -63,9 +85,9 @@ bool IniSettingsStore::DeleteSection(const QString& application, const QString& 
     if (KindOfFile(FilePath(application)) != FileKind::Regular)
         return false;
     QSettings settings(FilePath(application), QSettings::IniFormat);
-    if (!settings.childGroups().contains(section))
+    if (!settings.childGroups().contains(Escaped(section)))
         return false;
-    settings.remove(section);
+    settings.remove(Escaped(section));
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // SettingsStore on QSettings INI files: <folder>/<application>/<application>.ini.
 // Each call opens and closes its file, so nothing stays open between operations. QSettings keeps
-// the keys of a section sorted by name, in the file and in GetAll.
+// the keys of a section sorted by name, in the file and in GetAll. A "/" in a section or key is
+// written "%2F" ("%" as "%25"), so that it never opens a subsection.
 // A settings file that is not a regular file (a FIFO, a link to a device, a folder) is never
 // opened, as reading it could block or never end: reads give the defaults, saves and deletes of
 // keys do nothing.

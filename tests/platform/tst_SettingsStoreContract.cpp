@@ -80,6 +80,8 @@ private slots:
         AddRows("line break and quotes", QString("Note"), QString("first\r\nsecond \"quoted\""));
         AddRows("brackets and at sign", QString("Odd"), QString("@[General] #x"));
         AddRows("key with spaces", QString("Last Folder Used"), QString("x"));
+        AddRows("key with a slash", QString("Filter/Import"), QString("*.gift"));
+        AddRows("key with percent signs", QString("%2F 100%"), QString("1"));
         AddRows("non-ASCII key", QString::fromUtf8("Schlüssel"), QString("1"));
     }
     void savedTextReadsBackWhole() {
@@ -144,6 +146,7 @@ private slots:
         store.Save("App", "Options", "Sound", "options");
         store.Save("App", "Options", "Shuffle", "1");
         store.Save("Other", "General", "Sound", "other");
+        store.Save("App", "Options/Sub", "Sound", "sub");
         SettingsStore& reopened = Reopened();
         QCOMPARE(reopened.GetAll("App", "General"), SettingPairs({{"Sound", "general"}}));
         QCOMPARE(Sorted(reopened.GetAll("App", "Options")),
@@ -151,8 +154,11 @@ private slots:
         QCOMPARE(reopened.GetAll("Other", "General"), SettingPairs({{"Sound", "other"}}));
         QVERIFY(reopened.GetAll("Other", "Options").isEmpty());
 
+        QCOMPARE(reopened.GetAll("App", "Options/Sub"), SettingPairs({{"Sound", "sub"}}));
+
         QVERIFY(reopened.DeleteSection("App", "Options"));
         QCOMPARE(reopened.Get("App", "General", "Sound"), QString("general"));
+        QCOMPARE(reopened.Get("App", "Options/Sub", "Sound"), QString("sub"));
         QVERIFY(reopened.DeleteAll("App"));
         QCOMPARE(reopened.Get("Other", "General", "Sound"), QString("other"));
     }
@@ -211,7 +217,7 @@ private slots:
         QRandomGenerator random(seed);
         IniSettingsStore ini;
         MemorySettingsStore memory;
-        const QStringList applications{"App", "Other"}, sections{"General", "Options", "Misc"},
+        const QStringList applications{"App", "Other"}, sections{"General", "Options", "Options/Misc"},
             keys{"Sound", "Last Folder", "Tips"}, values{"0", "", "a=b; c/d", QString::fromUtf8("é")};
         const auto pick = [&random](const QStringList& from) { return from[random.bounded(from.size())]; };
         for (int step = 0; step < 300; ++step) {
