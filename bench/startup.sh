@@ -12,7 +12,7 @@ runs="${1:-7}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/startup.sh [RUNS]" >&2; exit 2; }
 
 source "$root/scripts/ensure-packages.sh"
-ensure_packages xvfb libxcb1-dev libbenchmark-dev
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb libxcb1-dev libbenchmark-dev
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DVELTROM_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target veltrom startup_floor startup_timer >/dev/null
