@@ -1,8 +1,8 @@
 #include "ProgramWindows.h"
 
 #include "Helpers.h"
-#include "Messages.h"
 #include "Program.h"
+#include "QuizRequest.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmDesign.h"
@@ -21,10 +21,8 @@ bool ProgramWindows::Start() {
 }
 
 frmMainMenu& ProgramWindows::MainMenu() {
-    if (!m_mainMenu) {
+    if (!m_mainMenu)
         m_mainMenu = std::make_unique<frmMainMenu>(m_program, *this, m_instance);
-        m_program.RegisterWindow(*m_mainMenu);
-    }
     return *m_mainMenu;
 }
 
@@ -33,59 +31,60 @@ frmMain& ProgramWindows::QuizScreen() {
         return *m_quizScreen;
     m_quizScreen = std::make_unique<frmMain>(m_program);
     frmMain& quiz = *m_quizScreen;
-    m_program.RegisterWindow(quiz);
-    // The menu comes back loaded anew, so its list and panel show the folder as it is now.
-    QObject::connect(&quiz, &frmMain::MainMenuRequested, &quiz, [this] {
-        // A tested item's way home closes the Designer behind it too.
-        if (m_program.flags().TestingItem && m_designer)
-            m_designer->close();
-        MainMenu().Load();
-    });
-    // After Test Selected Item the Designer comes back as it was; otherwise it opens on the run's
-    // database.
-    QObject::connect(&quiz, &frmMain::DesignerRequested, &quiz, [this] {
-        if (m_program.flags().TestingItem)
-            Designer().ReturnFromTest();
-        else
-            ShowDesigner(DesignerEntry::EditDatabase);
-    });
-    quiz.LoginRequested = [this, &quiz] {
-        return Login().Ask(LoginCaller::QuizScreen, TrimField(m_program.database().Header.Password.Raw()),
-                           &quiz);
-    };
+    QObject::connect(&quiz, &frmMain::leaving, &quiz, [this](QuizExit exit) { QuizScreenLeaving(exit); });
+    QObject::connect(&quiz, &frmMain::designerRequested, &quiz, [this] { OpenDesignerFromQuiz(); });
     return quiz;
-}
-
-frmLogin& ProgramWindows::Login() {
-    if (!m_login) {
-        m_login = std::make_unique<frmLogin>(m_program, &MainMenu());
-        m_program.RegisterWindow(*m_login);
-    }
-    return *m_login;
-}
-
-frmTip& ProgramWindows::Tip() {
-    if (!m_tip) {
-        m_tip = std::make_unique<frmTip>(m_program, &MainMenu());
-        m_program.RegisterWindow(*m_tip);
-    }
-    return *m_tip;
-}
-
-frmAbout& ProgramWindows::About() {
-    if (!m_about) {
-        m_about = std::make_unique<frmAbout>(m_program, &MainMenu());
-        m_program.RegisterWindow(*m_about);
-    }
-    return *m_about;
 }
 
 frmDesign& ProgramWindows::Designer() {
     if (!m_designer) {
         m_designer = std::make_unique<frmDesign>(m_program, m_designerDoors);
-        m_program.RegisterWindow(*m_designer);
+        QObject::connect(m_designer.get(), &frmDesign::closed, m_designer.get(),
+                         [this] { DesignerClosed(); });
     }
     return *m_designer;
+}
+
+frmLogin& ProgramWindows::Login() {
+    if (!m_login)
+        m_login = new frmLogin(m_program, &MainMenu());
+    return *m_login;
+}
+
+frmTip& ProgramWindows::Tip() {
+    if (!m_tip)
+        m_tip = new frmTip(m_program, &MainMenu());
+    return *m_tip;
+}
+
+frmAbout& ProgramWindows::About() {
+    if (!m_about)
+        m_about = new frmAbout(m_program, &MainMenu());
+    return *m_about;
+}
+
+void ProgramWindows::StartQuiz(QuizRequest request) {
+    QuizScreen().Start(std::move(request));
+    if (m_mainMenu)
+        m_mainMenu->hide();
+}
+
+void ProgramWindows::StartQuizFromDesigner(QuizRequest request) {
+    frmMain& quiz = QuizScreen();
+    const bool itemTest = request.origin == QuizOrigin::ItemTest;
+    const bool runBehind = m_designerOverQuiz && !itemTest;
+    if (runBehind) {
+        request.timeLimit = quiz.Request().timeLimit;
+        request.questionCount = quiz.Request().questionCount;
+    } else {
+        request.timeLimit = 0;
+        request.questionCount = MainMenu().QuestionCount();
+    }
+    // After Start This Quiz the screen is no longer a run left behind the Designer.
+    m_designerOverQuiz = itemTest && m_designerOverQuiz;
+    StartQuiz(std::move(request));
+    if (itemTest)
+        Designer().hide();
 }
 
 void ProgramWindows::ShowDesigner(DesignerEntry entry) {
@@ -93,13 +92,71 @@ void ProgramWindows::ShowDesigner(DesignerEntry entry) {
     // A Designer already open closes first, with its questions; it may stay open.
     if (designer.isVisible() && !designer.close())
         return;
+    m_designerOverQuiz = m_quizScreen && m_quizScreen->isVisible();
+    if (m_designerOverQuiz)
+        m_quizScreen->hide();
     designer.Load(entry);
     if (m_mainMenu)
         m_mainMenu->hide();
 }
 
-QWidget* ProgramWindows::MainMenuWindow() {
-    return m_mainMenu.get();
+void ProgramWindows::CloseAll() {
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_mainMenu.get()), static_cast<QWidget*>(m_quizScreen.get()),
+          static_cast<QWidget*>(m_designer.get())})
+        if (window && window->isVisible())
+            window->close();
+}
+
+void ProgramWindows::QuizScreenLeaving(QuizExit exit) {
+    switch (exit) {
+    case QuizExit::MainMenu:
+        // A tested item's way home closes the Designer behind it too.
+        if (m_quizScreen->Request().origin == QuizOrigin::ItemTest && m_designer && !m_designer->IsClosed())
+            m_designer->close();
+        m_designerOverQuiz = false;
+        MainMenu().Load();
+        break;
+    case QuizExit::Designer:
+        Designer().ReturnFromTest();
+        break;
+    case QuizExit::ProgramEnd:
+    case QuizExit::Dismissed:
+        break;
+    }
+}
+
+void ProgramWindows::OpenDesignerFromQuiz() {
+    frmMain& quiz = QuizScreen();
+    if (m_program.RefuseDuringLockout(&quiz))
+        return;
+    const QString password = TrimField(m_program.database().Header.Password.Raw());
+    if (!password.isEmpty() && !m_program.session().StaysLoggedIn() &&
+        !Login().Ask(LoginCaller::QuizScreen, password, &quiz))
+        return;
+    ShowDesigner(DesignerEntry::EditDatabase);
+}
+
+void ProgramWindows::DesignerClosed() {
+    frmMain* quiz = m_quizScreen.get();
+    if (quiz && quiz->isVisible()) {
+        quiz->raise();
+        quiz->activateWindow();
+        return;
+    }
+    if (quiz && m_designerOverQuiz) {
+        m_designerOverQuiz = false;
+        // A quiz left behind the Designer cannot go on over an emptied database.
+        if (m_program.database().ItemCount() == 1 && m_program.database().Item(1).QuestionText.isEmpty()) {
+            quiz->Dismiss();
+        } else {
+            quiz->show();
+            quiz->raise();
+            quiz->activateWindow();
+            return;
+        }
+    }
+    ShowMainMenu();
 }
 
 void ProgramWindows::ShowMainMenu() {
@@ -108,10 +165,6 @@ void ProgramWindows::ShowMainMenu() {
     menu.show();
     menu.raise();
     menu.activateWindow();
-}
-
-frmMain& DesignerDoors::QuizScreen() {
-    return m_windows.QuizScreen();
 }
 
 frmLogin& DesignerDoors::Login() {
@@ -132,10 +185,6 @@ frmAbout& DesignerDoors::About() {
     return about;
 }
 
-QWidget* DesignerDoors::MainMenuWindow() {
-    return m_windows.MainMenuWindow();
-}
-
-void DesignerDoors::ShowMainMenu() {
-    m_windows.ShowMainMenu();
+void DesignerDoors::StartQuiz(QuizRequest request) {
+    m_windows.StartQuizFromDesigner(std::move(request));
 }

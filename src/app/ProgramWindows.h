@@ -1,35 +1,35 @@
 #pragma once
-// The registry of the program's windows: each is created on first use, registered with the
-// Program (so that UnloadAllWindows reaches it) and kept until the program ends. It wires the
-// windows to one another: the quiz screen's way back to the Main Menu, its login and its door
-// to the Designer Page, and the Designer's way back. The login, the Tip of the Day and the About
-// window belong to whichever window opens them: the Designer reaches them through DesignerDoors,
-// which hands them over to it.
+// The composition root of the windows. It creates each window on first use and owns it until
+// the program ends, answers what the windows ask of the rest of the program (MainMenuWindows,
+// DesignerWindows) and follows their exit signals to decide where each one leads: the quiz screen
+// back to the Main Menu or the Designer Page, the Designer back to the window it was opened over.
+// The login, the Tip of the Day and the About window belong to one window at a time, the one they
+// were last asked over, which owns them (a window made again when its owner is gone).
 
 #include "DesignerWindows.h"
 #include "frmMainMenuWindows.h"
 
+#include <QPointer>
 #include <memory>
 
 class InstanceGuard;
 class Program;
 class QWidget;
 class frmDesign;
+class frmMain;
 class frmMainMenu;
-class frmTip;
+enum class QuizExit;
 
 class ProgramWindows;
 
-// The registry as the Designer Page sees it: the shared windows it asks for become its own.
+// The composition root as the Designer Page sees it: the shared windows it asks for come up over it.
 class DesignerDoors : public DesignerWindows {
 public:
     explicit DesignerDoors(ProgramWindows& windows) : m_windows(windows) {}
-    frmMain& QuizScreen() override;
     frmLogin& Login() override;
     frmTip& Tip() override;
     frmAbout& About() override;
-    QWidget* MainMenuWindow() override;
-    void ShowMainMenu() override;
+    void StartQuiz(QuizRequest request) override;
 
 private:
     ProgramWindows& m_windows;
@@ -45,27 +45,38 @@ public:
     bool Start();
 
     frmMainMenu& MainMenu();
-    frmMain& QuizScreen() override;
-    frmLogin& Login() override;
-    frmTip& Tip();
-    frmAbout& About() override;
+    frmMain& QuizScreen();
     frmDesign& Designer();
+    frmTip& Tip();
+
+    // MainMenuWindows
+    frmLogin& Login() override;
+    frmAbout& About() override;
+    void StartQuiz(QuizRequest request) override;
     void ShowDesigner(DesignerEntry entry) override;
-    // The Main Menu, or null while it was never created.
-    QWidget* MainMenuWindow();
-    // Shows the Main Menu with its folder list and database panel read anew.
-    void ShowMainMenu();
+    void CloseAll() override;
+
+    // A quiz asked for by the Designer Page: the run's count is the Main Menu's, and Start This
+    // Quiz over a run left going behind the Designer keeps that run's time limit and count.
+    void StartQuizFromDesigner(QuizRequest request);
 
 private:
+    void QuizScreenLeaving(QuizExit exit);
+    // The administrator icon: the Designer over the run's database, once the lock-out and the
+    // login allow it.
+    void OpenDesignerFromQuiz();
+    void DesignerClosed();
+    void ShowMainMenu();
+
     Program& m_program;
     InstanceGuard& m_instance;
     DesignerDoors m_designerDoors{*this};
-    // Owners come first, so they are destroyed last: the login, the tip and the About window may
-    // belong to any of the three main windows.
     std::unique_ptr<frmMainMenu> m_mainMenu;
     std::unique_ptr<frmMain> m_quizScreen;
     std::unique_ptr<frmDesign> m_designer;
-    std::unique_ptr<frmLogin> m_login;
-    std::unique_ptr<frmTip> m_tip;
-    std::unique_ptr<frmAbout> m_about;
+    QPointer<frmLogin> m_login;
+    QPointer<frmTip> m_tip;
+    QPointer<frmAbout> m_about;
+    // The Designer was opened over a quiz that is still going on behind it.
+    bool m_designerOverQuiz = false;
 };

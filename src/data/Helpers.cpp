@@ -1,11 +1,7 @@
 #include "Helpers.h"
 
-#include "Clock.h"
 #include "ProgramInfo.h"
 
-#include <QCoreApplication>
-#include <QObject>
-#include <QThread>
 #include <cmath>
 
 QString TrimBlanks(const QString& text) {
@@ -41,19 +37,6 @@ int FindListEntry(const QStringList& entries, const QString& text, Qt::CaseSensi
         if (entries[i].compare(text, comparison) == 0)
             return i;
     return -1;
-}
-
-void SetPropertyIfChanged(QObject& object, const char* name, const QVariant& value) {
-    if (object.property(name).toString() != value.toString())
-        object.setProperty(name, value);
-}
-
-void WaitSeconds(const Clock& clock, double seconds, const bool& quitting) {
-    const qint64 until = clock.EpochMilliseconds() + qint64(seconds * 1000);
-    while (!quitting && clock.EpochMilliseconds() < until) {
-        QThread::msleep(25);
-        QCoreApplication::processEvents();
-    }
 }
 
 std::array<int, 4> ProgramVersion() {

@@ -3,6 +3,8 @@
 #include "AppPaths.h"
 #include "SoundPlayer.h"
 
+#include <QFileInfo>
+
 QString SoundEffectFile(SoundEffect effect) {
     switch (effect) {
     case SoundEffect::CorrectAnswer:
@@ -24,4 +26,13 @@ QString SoundEffectFile(SoundEffect effect) {
 void PlaySoundEffect(SoundPlayer& player, bool soundOn, const AppPaths& paths, SoundEffect effect) {
     if (soundOn)
         player.Play(paths.Beside(QString(SoundFolderName) + '/' + SoundEffectFile(effect)));
+}
+
+bool SoundFolderPresent(const AppPaths& paths) {
+    return QFileInfo(paths.Beside(SoundFolderName)).isDir();
+}
+
+bool SoundFilesPresent(const AppPaths& paths) {
+    return QFileInfo::exists(
+        paths.Beside(QString(SoundFolderName) + '/' + SoundEffectFile(SoundEffect::CorrectAnswer)));
 }

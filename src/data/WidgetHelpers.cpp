@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QFontInfo>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegion>
@@ -28,4 +30,16 @@ void ClipToInset(QWidget& control, int margin) {
 
 bool FontInstalled(const QString& fontName) {
     return QFontInfo(QFont(fontName)).family().compare(fontName, Qt::CaseInsensitive) == 0;
+}
+
+QPixmap Picture(const QString& path, int size, qreal devicePixelRatio) {
+    return QIcon(path).pixmap(QSize(size, size), devicePixelRatio);
+}
+
+void ShowPicture(QLabel& image, const QString& path, int size) {
+    const QString shown = path + '@' + QString::number(size);
+    if (image.property("picture").toString() == shown)
+        return;
+    image.setProperty("picture", shown);
+    image.setPixmap(Picture(path, size, image.devicePixelRatioF()));
 }

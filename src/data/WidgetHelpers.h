@@ -1,9 +1,11 @@
 #pragma once
 // The shared helpers that act on widgets.
 
+#include <QPixmap>
 #include <QString>
 
 class QAbstractItemView;
+class QLabel;
 class QWidget;
 
 // Gives the box the focus when asked, then selects its whole text. Works on line edits and
@@ -18,3 +20,9 @@ void ClipToInset(QWidget& control, int margin);
 
 // True when the system provides the font under that name (compared without regard to case).
 bool FontInstalled(const QString& fontName);
+
+// A picture of the program's resources (scalable ones are drawn at the size asked for), for the
+// screen's pixel ratio so that it stays sharp on dense screens.
+QPixmap Picture(const QString& path, int size, qreal devicePixelRatio);
+// Gives the image the picture unless it already shows it.
+void ShowPicture(QLabel& image, const QString& path, int size);

@@ -17,12 +17,11 @@ void Show(Messages& messages, const Refusal& refusal) {
 }
 } // namespace
 
-DesignerSession::DesignerSession(QuizDatabase& database, Messages& messages, const ProgramSettings& settings,
-                                 bool& databaseDirty)
-    : m_database(database), m_messages(messages), m_settings(settings), m_databaseDirty(databaseDirty) {}
+DesignerSession::DesignerSession(QuizDocument& document, Messages& messages, const ProgramSettings& settings)
+    : m_document(document), m_database(document.Database()), m_messages(messages), m_settings(settings) {}
 
 void DesignerSession::MarkChanged(bool starred) {
-    m_databaseDirty = true;
+    m_document.SetModified(true);
     m_saveEnabled = true;
     m_saveStarred = m_saveStarred || starred;
 }
@@ -58,7 +57,7 @@ void DesignerSession::DiscardUnsavedChanges() {
 }
 
 void DesignerSession::MarkSaved() {
-    m_databaseDirty = false;
+    m_document.SetModified(false);
     m_saveEnabled = false;
     m_saveStarred = false;
 }
@@ -226,7 +225,7 @@ ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive, const EditFie
 ClosingStep DesignerSession::AskAboutUnsavedWork(const EditFields& fields, const QString& saveQuestion) {
     if (EditHoldsWork(fields) && !m_modes.ConfirmDroppingEdit(m_messages))
         return ClosingStep::StayOpen;
-    if (!m_databaseDirty)
+    if (!m_document.IsModified())
         return ClosingStep::Close;
     switch (
         m_messages.ShowMessage(saveQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, "Save Database")) {

@@ -8,7 +8,7 @@
 #include "ItemClipboard.h"
 #include "ItemFields.h"
 #include "QuestionList.h"
-#include "QuizDatabase.h"
+#include "QuizDocument.h"
 
 #include <QList>
 #include <QString>
@@ -47,8 +47,7 @@ enum class ClosingStep { Close, SaveAndClose, StayOpen };
 
 class DesignerSession {
 public:
-    DesignerSession(QuizDatabase& database, Messages& messages, const ProgramSettings& settings,
-                    bool& databaseDirty);
+    DesignerSession(QuizDocument& document, Messages& messages, const ProgramSettings& settings);
 
     const QuestionList& List() const { return m_list; }
     // The authoring tools rewrite and rebuild the list themselves.
@@ -95,10 +94,10 @@ public:
     // questionnaire to one empty item), so that no window shows changes the author threw away.
     void DiscardUnsavedChanges();
 
-    // Every change to the items: DatabaseDirty and Save enabled; captioned "&Save Database*"
+    // Every change to the items: the document modified and Save enabled; captioned "&Save Database*"
     // when starred.
     void MarkChanged(bool starred = true);
-    // The database is on disk as it is in memory: "&Save Database" disabled, DatabaseDirty off.
+    // The database is on disk as it is in memory: "&Save Database" disabled, the document unmodified.
     void MarkSaved();
 
     int lastItemClicked = -1;
@@ -109,10 +108,10 @@ private:
     // The item opened by the entry; null for a row or item index out of range.
     const QuizItem* ItemOfRow(int row) const;
 
+    QuizDocument& m_document;
     QuizDatabase& m_database;
     Messages& m_messages;
     const ProgramSettings& m_settings;
-    bool& m_databaseDirty;
     QuestionList m_list;
     DesignerModes m_modes;
     bool m_saveEnabled = false;

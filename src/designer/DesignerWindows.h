@@ -1,22 +1,19 @@
 #pragma once
-// The windows the Designer Page works with. The program's window registry creates each on first
-// use and keeps it for the whole run; tests give their own.
+// What the Designer Page asks of the rest of the program: the shared windows it shows over
+// itself, and a quiz to start. The composition root answers; tests give their own.
 
-class QWidget;
 class frmAbout;
 class frmLogin;
-class frmMain;
 class frmTip;
+struct QuizRequest;
 
 class DesignerWindows {
 public:
     virtual ~DesignerWindows() = default;
-    virtual frmMain& QuizScreen() = 0;
     virtual frmLogin& Login() = 0;
     virtual frmTip& Tip() = 0;
     virtual frmAbout& About() = 0;
-    // The Main Menu, or null while it was never created.
-    virtual QWidget* MainMenuWindow() = 0;
-    // Shows the Main Menu with its folder list and database panel read anew.
-    virtual void ShowMainMenu() = 0;
+    // The quiz screen starts the request: an item test over the hidden Designer, or Start This
+    // Quiz, after which the Designer closes.
+    virtual void StartQuiz(QuizRequest request) = 0;
 };

@@ -10,7 +10,6 @@
 #include "WidgetHelpers.h"
 #include "clsPalette.h"
 #include "frmFind.h"
-#include "frmMain.h"
 #include "frmMainPictures.h"
 #include "frmTextEditor.h"
 #include "frmTip.h"
@@ -37,8 +36,8 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     setWindowTitle("Designer Page");
     resize(820, 600);
     m_c = BuildDesignerControls(*this);
-    m_session = std::make_unique<DesignerSession>(program.database(), program.services().messages,
-                                                  program.settings(), program.flags().DatabaseDirty);
+    m_session = std::make_unique<DesignerSession>(program.document(), program.services().messages,
+                                                  program.settings());
     for (QLabel* orb : m_c.imgChoiceOrbs)
         orb->installEventFilter(this);
     for (QLabel* arrow : m_c.imgNavi)
@@ -53,7 +52,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     ConnectAuthoringTools();
     // Made once the controls exist: the tutorial finds them by name.
     m_tutorial = std::make_unique<DesignerTutorial>(*this, *this, program.services().messages,
-                                                    program.services().clock, program.flags().TutorialActive);
+                                                    program.services().clock, m_tutorialActive);
     ToggleOrb(0, 0);
     ToggleEditMode(false);
 }
@@ -61,15 +60,9 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
 frmDesign::~frmDesign() = default;
 
 void frmDesign::Load(DesignerEntry entry) {
-    m_session = std::make_unique<DesignerSession>(m_program.database(), m_program.services().messages,
-                                                  m_program.settings(), m_program.flags().DatabaseDirty);
+    m_session = std::make_unique<DesignerSession>(m_program.document(), m_program.services().messages,
+                                                  m_program.settings());
     m_closed = false;
-    m_cameFrom = m_program.EarliestOpenWindow(this);
-    if (m_cameFrom) {
-        setWindowIcon(m_cameFrom->windowIcon());
-        if (qobject_cast<frmMain*>(m_cameFrom))
-            m_cameFrom->hide();
-    }
     m_pager.InitArrows();
     m_session->Modes().SetKind(EditKind::Editing);
     m_session->Modes().suppressListClick = false;
@@ -92,9 +85,10 @@ void frmDesign::Load(DesignerEntry entry) {
     show();
     raise();
     activateWindow();
-    if (ShowTipsOnDesignerOpen(m_program.services().settingsStore, m_program.flags().FirstRun))
+    const bool firstRun = m_program.session().FirstRun();
+    if (ShowTipsOnDesignerOpen(m_program.services().settingsStore, firstRun))
         m_windows.Tip().ShowTips();
-    if (m_program.flags().FirstRun)
+    if (firstRun)
         WelcomeFirstRun();
 }
 
@@ -161,7 +155,7 @@ void frmDesign::ToggleOrb(int orbIndex, int iValue) {
         QLabel& image = *m_c.imgChoiceOrbs[orb - 1];
         const bool lit = orb == orbIndex && iValue == 1;
         image.setProperty("lit", lit);
-        image.setPixmap(QuizPictures::Picture(OrbPictures[lit ? 1 : 0], OrbSize, devicePixelRatioF()));
+        image.setPixmap(Picture(OrbPictures[lit ? 1 : 0], OrbSize, devicePixelRatioF()));
         image.setToolTip(orb == orbIndex ? " Correct answer " : " Wrong answer ");
     }
 }

@@ -51,14 +51,9 @@ public:
     static void CenterSelection(QListWidget& LB, int nIndex);
 
     const DesignerSession& Session() const { return *m_session; }
-    const DesignerTutorial& Tutorial() const { return *m_tutorial; }
-
     // The choice marked correct by the orbs, 0 for none.
-    qint16 cIndex = 0;
-    // The text field the colour palette writes into.
-    QString lastFocus = QStringLiteral("txtQuestion");
-    // The last text searched by the Find window.
-    QString findWhat;
+    qint16 CorrectChoice() const { return cIndex; }
+    const DesignerTutorial& Tutorial() const { return *m_tutorial; }
 
     // ManageDBDesigner
     int QuestionCount() const override;
@@ -96,6 +91,12 @@ public:
 
     // The quiz screen closed after Test Selected Item: the Designer shows again as it was.
     void ReturnFromTest();
+    // Closed since it was last opened: only Load shows it again.
+    bool IsClosed() const { return m_closed; }
+
+signals:
+    // The Designer closed (not for the program's end); the window it was opened over comes back.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -195,20 +196,26 @@ private:
     // or last saved here.
     enum class SavingOver { Overwrite, SaveAs, Cancel };
     SavingOver AskBeforeSavingOver();
-    void ReturnToEarlierWindow();
 
     Program& m_program;
     DesignerWindows& m_windows;
+    // The choice marked correct by the orbs, 0 for none.
+    qint16 cIndex = 0;
+    // The text field the colour palette writes into.
+    QString lastFocus = QStringLiteral("txtQuestion");
+    // The last text searched by the Find window.
+    QString findWhat;
+    // The Beginner's Tutorial runs: the items are its own and are never saved.
+    bool m_tutorialActive = false;
     std::unique_ptr<DesignerSession> m_session;
     ReviewPager m_pager;
     DesignerControls m_c;
     clsPalette* m_palette = nullptr;
-    std::unique_ptr<frmFind> m_find;
-    std::unique_ptr<frmTextEditor> m_textEditor;
+    // Owned by this window, as its children.
+    QPointer<frmFind> m_find;
+    QPointer<frmTextEditor> m_textEditor;
     std::unique_ptr<DesignerTutorial> m_tutorial;
     QList<EnabledState> m_enabledBeforeTutorial;
-    // The window this one was opened over; it comes back when the Designer closes.
-    QPointer<QWidget> m_cameFrom;
     // Closed since it was last opened: only Load shows it again.
     bool m_closed = true;
 };

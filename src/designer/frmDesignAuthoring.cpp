@@ -16,7 +16,7 @@ void frmDesign::ConnectAuthoringTools() {
     const DesignerMenus& m = m_c.menus;
     connect(m.mnuFind, &QAction::triggered, this, [this] {
         if (!m_find)
-            m_find = std::make_unique<frmFind>(m_program, *this, this);
+            m_find = new frmFind(m_program, *this, this);
         m_find->OpenFromDesigner();
     });
     // The editor and the generator rewrite items under the list: an open edit ends first, so
@@ -25,7 +25,7 @@ void frmDesign::ConnectAuthoringTools() {
         if (!LeaveEditMode())
             return;
         if (!m_textEditor)
-            m_textEditor = std::make_unique<frmTextEditor>(m_program, *this, this);
+            m_textEditor = new frmTextEditor(m_program, *this, this);
         m_textEditor->OpenFromDesigner();
     });
     connect(m.mnuQuizGenerator, &QAction::triggered, this, [this] {

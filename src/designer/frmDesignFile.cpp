@@ -8,11 +8,11 @@
 #include "Launcher.h"
 #include "Messages.h"
 #include "Program.h"
+#include "QuizRequest.h"
 #include "SettingsStore.h"
 #include "frmAbout.h"
 #include "frmConfigs.h"
 #include "frmLogin.h"
-#include "frmMain.h"
 #include "frmManageDB.h"
 #include "frmProperties.h"
 #include "frmTip.h"
@@ -102,8 +102,7 @@ bool frmDesign::SaveThroughManager() {
 }
 
 void frmDesign::Logout() {
-    m_windows.QuizScreen().ShowLogin(false);
-    m_program.flags().StayLoggedIn = false;
+    m_program.session().SetStaysLoggedIn(false);
     close();
 }
 
@@ -111,18 +110,9 @@ void frmDesign::StartThisQuiz() {
     const int row = m_c.lstQuestion->currentRow();
     if (row < 0 || row >= m_session->List().Count())
         return;
-    frmMain& quiz = m_windows.QuizScreen();
-    // A screen that was not running behind the Designer starts afresh, untimed.
-    if (m_cameFrom != &quiz) {
-        quiz.Load();
-        quiz.qTime = 0;
-        quiz.ShowSoundState();
-    }
-    quiz.RestartQuiz(true, m_session->List().Entry(row).itemIndex);
-    if (QWidget* menu = m_windows.MainMenuWindow())
-        menu->hide();
-    m_cameFrom = &quiz;
-    quiz.show();
+    QuizRequest request = RequestFor(m_program.database(), QuizOrigin::DesignerStart);
+    request.firstItem = m_session->List().Entry(row).itemIndex;
+    m_windows.StartQuiz(std::move(request));
     close();
 }
 
@@ -212,50 +202,21 @@ frmDesign::SavingOver frmDesign::AskBeforeSavingOver() {
 }
 
 void frmDesign::closeEvent(QCloseEvent* event) {
-    ProgramFlags& flags = m_program.flags();
-    const ClosingStep step = m_session->AskBeforeClosing(flags.TutorialActive, FieldsOnShow());
+    const ClosingStep step = m_session->AskBeforeClosing(m_tutorialActive, FieldsOnShow());
     // Changes that did not reach the disk keep the Designer open, so that nothing is lost.
     if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveUnsavedChanges())) {
         event->ignore();
         return;
     }
-    if (step == ClosingStep::Close && flags.DatabaseDirty && !flags.TutorialActive)
+    if (step == ClosingStep::Close && m_program.document().IsModified() && !m_tutorialActive)
         m_session->DiscardUnsavedChanges();
     if (m_tutorial->Active())
         m_tutorial->Stop();
-    if (flags.FirstRun) {
-        m_program.services().settingsStore.Save(ApplicationName, MiscSection, "IsFirstTime", "0");
-        flags.FirstRun = false;
-    }
-    if (!flags.Quitting)
-        ReturnToEarlierWindow();
-    flags.DatabaseDirty = false;
-    flags.TutorialActive = false;
+    m_program.session().EndFirstRun();
+    m_program.document().SetModified(false);
+    m_tutorialActive = false;
     m_closed = true;
     event->accept();
-}
-
-void frmDesign::ReturnToEarlierWindow() {
-    QWidget* earlier = m_program.EarliestOpenWindow(this);
-    if (!earlier)
-        earlier = m_cameFrom;
-    if (auto* quiz = qobject_cast<frmMain*>(earlier)) {
-        // A quiz left behind the Designer cannot go on over an emptied database.
-        if (!quiz->isVisible() && m_program.database().ItemCount() == 1) {
-            quiz->ToMainMenu = true;
-            quiz->close();
-            earlier = nullptr;
-        } else {
-            quiz->show();
-            quiz->raise();
-            quiz->activateWindow();
-            return;
-        }
-    }
-    if (!earlier || earlier == m_windows.MainMenuWindow())
-        m_windows.ShowMainMenu();
-    else {
-        earlier->show();
-        earlier->raise();
-    }
+    if (!m_program.session().Quitting())
+        emit closed();
 }

@@ -146,12 +146,12 @@ void frmDesign::ShowReviewPage() {
     m_c.lblRevTitle->setText(m_pager.Title());
     m_c.lblReviews->SetCaption(m_pager.Body());
     const qreal ratio = devicePixelRatioF();
-    m_c.imgNavi[0]->setPixmap(QuizPictures::Picture(
-        m_pager.PreviousEnabled() ? QuizPictures::PreviousEnabled : QuizPictures::PreviousDisabled,
-        QuizPictures::IconSize, ratio));
+    m_c.imgNavi[0]->setPixmap(
+        Picture(m_pager.PreviousEnabled() ? QuizPictures::PreviousEnabled : QuizPictures::PreviousDisabled,
+                QuizPictures::IconSize, ratio));
     m_c.imgNavi[1]->setPixmap(
-        QuizPictures::Picture(m_pager.NextEnabled() ? QuizPictures::NextEnabled : QuizPictures::NextDisabled,
-                              QuizPictures::IconSize, ratio));
+        Picture(m_pager.NextEnabled() ? QuizPictures::NextEnabled : QuizPictures::NextDisabled,
+                QuizPictures::IconSize, ratio));
     m_c.imgNavi[0]->setEnabled(m_pager.PreviousEnabled());
     m_c.imgNavi[1]->setEnabled(m_pager.NextEnabled());
 }
@@ -352,7 +352,7 @@ void frmDesign::cmdConfirmChanges_Click() {
 }
 
 void frmDesign::cmdDelete_Click() {
-    ApplyOutcome(m_session->Delete(CurrentSelection(), m_program.flags().TutorialActive, FieldsOnShow()));
+    ApplyOutcome(m_session->Delete(CurrentSelection(), m_tutorialActive, FieldsOnShow()));
 }
 
 void frmDesign::OrbPressed(int orb) {

@@ -9,10 +9,10 @@
 #include "Messages.h"
 #include "Program.h"
 #include "QuestionTypeSwitch.h"
+#include "QuizRequest.h"
 #include "TextFormat.h"
 #include "clsPalette.h"
 #include "frmAbout.h"
-#include "frmMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -175,8 +175,7 @@ void frmDesign::ShuffleAllItems() {
     const Services& services = m_program.services();
     const EditFields before = FieldsOnShow();
     const bool editHeldWork = m_session->EditHoldsWork(before);
-    if (!ShuffleAll(m_program.database().Items, services.random, services.messages,
-                    m_program.flags().TutorialActive, this))
+    if (!ShuffleAll(m_program.database().Items, services.random, services.messages, m_tutorialActive, this))
         return;
     const DesignerModes& modes = m_session->Modes();
     if (!modes.EditMode()) {
@@ -225,20 +224,11 @@ void frmDesign::TestSelectedItem() {
     const int row = m_c.lstQuestion->currentRow();
     if (row < 0 || row >= m_session->List().Count() || m_session->Modes().EditMode())
         return;
-    frmMain& quiz = m_windows.QuizScreen();
     // A test is a run of its own from question 1, also over a running quiz: carrying on that run's
     // position would show a tested item twice or number past the run's end.
-    quiz.Load();
-    quiz.qTime = 0;
-    quiz.StartCountdown();
-    quiz.ShowSoundState();
-    m_program.flags().TestingItem = true;
-    quiz.ResetControls();
-    quiz.RandomQuestion(true, m_session->List().Entry(row).itemIndex);
-    quiz.show();
-    hide();
-    quiz.raise();
-    quiz.activateWindow();
+    QuizRequest request = RequestFor(m_program.database(), QuizOrigin::ItemTest);
+    request.firstItem = m_session->List().Entry(row).itemIndex;
+    m_windows.StartQuiz(std::move(request));
 }
 
 void frmDesign::ReturnFromTest() {

@@ -112,8 +112,8 @@ void frmDesign::ResetToEmptyDatabase() {
     QuizDatabase& database = m_program.database();
     database.Items = {QuizItem{}};
     database.Path.clear();
-    m_session = std::make_unique<DesignerSession>(database, m_program.services().messages,
-                                                  m_program.settings(), m_program.flags().DatabaseDirty);
+    m_session = std::make_unique<DesignerSession>(m_program.document(), m_program.services().messages,
+                                                  m_program.settings());
     MirrorList();
     ClearAllTextFields();
     m_c.lblQuestion->SetCaption("-");
@@ -177,7 +177,7 @@ void frmDesign::RunAction(TutorialAction action) {
         break;
     case TutorialAction::FinishDesigner:
         ResetToEmptyDatabase();
-        m_program.flags().DatabaseDirty = false;
+        m_program.document().SetModified(false);
         m_c.lstQuestion->setEnabled(true);
         modes().SetKind(EditKind::Adding);
         ToggleEditMode(false);

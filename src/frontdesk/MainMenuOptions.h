@@ -17,7 +17,7 @@ struct QuestionCountChoice {
 struct QuestionCountOptions {
     std::array<QuestionCountChoice, QuestionCountChoices> Choices;
     QString AllAvailableToolTip;
-    int Selected = 0; // the choice to select; RunQuestionCount takes its Tag
+    int Selected = 0; // the choice to select; the run's question count takes its Tag
 };
 
 // The choices for a database of that many items (0 for a file whose header cannot be read):

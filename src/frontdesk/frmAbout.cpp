@@ -4,8 +4,8 @@
 #include "Launcher.h"
 #include "Program.h"
 #include "ProgramInfo.h"
+#include "WidgetHelpers.h"
 #include "clsLabelHover.h"
-#include "frmMainPictures.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -96,12 +96,12 @@ frmAbout::frmAbout(Program& program, QWidget* owner) : QDialog(owner), m_program
     auto* emblem = new QLabel(this);
     emblem->setObjectName("imgEmblem");
     emblem->setFixedSize(EmblemSize, EmblemSize);
-    QuizPictures::ShowPicture(*emblem, EmblemPicture, EmblemSize);
+    ShowPicture(*emblem, EmblemPicture, EmblemSize);
 
     auto* mailIcon = new QLabel(this);
     mailIcon->setObjectName("imgMail");
     mailIcon->setFixedSize(MailSize, MailSize);
-    QuizPictures::ShowPicture(*mailIcon, MailPicture, MailSize);
+    ShowPicture(*mailIcon, MailPicture, MailSize);
     auto* mail = new QHBoxLayout;
     mail->setSpacing(6);
     mail->addWidget(mailIcon);

@@ -5,9 +5,7 @@
 #include "ProgramInfo.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
-#include "frmMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,20 +129,9 @@ void frmConfigs::cmdOK_Click() {
     if (!allRead)
         services.messages.ShowMessage("Error retrieving settings.", MsgIcon::Critical, MsgButtons::OK,
                                       ProgramTitle, this);
-    ApplyToQuizScreen(m_tags.Changed(ConfigBox::HideRev, m_boxes[int(ConfigBox::HideRev)]->isChecked()));
+    m_program.NotifySettingsChanged(
+        m_tags.Changed(ConfigBox::HideRev, m_boxes[int(ConfigBox::HideRev)]->isChecked()));
     accept();
-}
-
-void frmConfigs::ApplyToQuizScreen(bool reviewTrayChanged) {
-    const bool hideReview = m_boxes[int(ConfigBox::HideRev)]->isChecked();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* quizScreen = qobject_cast<frmMain*>(window);
-        if (!quizScreen)
-            continue;
-        if (reviewTrayChanged)
-            quizScreen->DisplayReviewTray(!hideReview, false);
-        quizScreen->ApplyButtonOptions();
-    }
 }
 
 void frmConfigs::cmdDefaultSets_Click() {

@@ -32,7 +32,6 @@ private:
     void cmdOK_Click();
     void cmdDefaultSets_Click();
     void cmdDelRegKeys_Click();
-    void ApplyToQuizScreen(bool reviewTrayChanged);
 
     Program& m_program;
     ConfigTags m_tags;

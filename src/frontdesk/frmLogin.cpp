@@ -1,17 +1,13 @@
 #include "frmLogin.h"
 
-#include "Clock.h"
 #include "Helpers.h"
-#include "Lockout.h"
 #include "Messages.h"
 #include "Program.h"
 #include "SoundPlayer.h"
 #include "WindowPlacement.h"
 #include "clsLabelHover.h"
 #include "frmForgotPass.h"
-#include "frmMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,16 +101,14 @@ bool frmLogin::Ask(LoginCaller caller, const QString& passCheck, QWidget* owner)
     m_chkStayLogged->setChecked(false);
     m_txtPass->setFocus();
     CentreOn(*this, parentWidget());
+    setResult(QDialog::Rejected);
     m_program.services().messages.ShowModal(*this);
+    const bool granted = result() == QDialog::Accepted;
     m_passCheck.clear();
     m_txtPass->clear();
     if (m_forgotClicked)
         ForgotPass().ShowRecovery(parentWidget(), [this](QWidget& window) { return CountFailure(window); });
-
-    bool& granted = m_program.flags().LoginGranted;
-    const bool wasGranted = granted;
-    granted = false;
-    return wasGranted;
+    return granted;
 }
 
 frmForgotPass& frmLogin::ForgotPass() {
@@ -136,21 +130,16 @@ void frmLogin::SetUpFor(LoginCaller caller) {
 }
 
 void frmLogin::cmdLogin_Click() {
-    ProgramFlags& flags = m_program.flags();
     const Services& services = m_program.services();
     if (m_txtPass->text() == m_passCheck) {
         services.sound.Play(LoginSound);
         // The box is only offered on the quiz screen; elsewhere the choice made there stands.
         if (m_caller == LoginCaller::QuizScreen)
-            flags.StayLoggedIn = m_chkStayLogged->isChecked();
-        if (flags.StayLoggedIn)
-            ShowQuizScreenLoggedIn();
-        flags.LoginGranted = true;
+            m_program.session().SetStaysLoggedIn(m_chkStayLogged->isChecked());
         accept();
         return;
     }
 
-    flags.LoginGranted = false;
     if (CountFailure(*this)) {
         reject();
         return;
@@ -164,15 +153,10 @@ void frmLogin::cmdLogin_Click() {
 // Counts a wrong password or security answer; the fifth since the last lock-out starts the next
 // one, told in `window`.
 bool frmLogin::CountFailure(QWidget& window) {
-    if (++m_failures < LockoutFailureCount)
+    if (!m_program.session().CountFailure())
         return false;
-    m_failures = 0;
-    const Services& services = m_program.services();
-    m_program.flags().LockoutStart = LockoutStartNow(services.clock);
-    // Stored at once, so that not even a killed program forgets it.
-    SaveLockoutStart(services.settingsStore, m_program.flags().LockoutStart);
-    services.messages.ShowMessage("Try again in 3 minutes.", MsgIcon::Exclamation, MsgButtons::OK,
-                                  window.windowTitle(), &window);
+    m_program.services().messages.ShowMessage("Try again in 3 minutes.", MsgIcon::Exclamation, MsgButtons::OK,
+                                              window.windowTitle(), &window);
     return true;
 }
 
@@ -180,10 +164,4 @@ void frmLogin::lblForgot_Click() {
     // The recovery window opens once this one has closed, from Ask.
     m_forgotClicked = true;
     reject();
-}
-
-void frmLogin::ShowQuizScreenLoggedIn() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* quizScreen = qobject_cast<frmMain*>(window); quizScreen && quizScreen->isVisible())
-            quizScreen->ShowLogin(true);
 }

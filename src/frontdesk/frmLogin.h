@@ -1,6 +1,6 @@
 #pragma once
 // The administrator's password prompt, shared by the Main Menu, the quiz screen and the
-// database manager. It lives as long as the program, and with it the count of wrong passwords.
+// database manager. Wrong passwords count toward the session's lock-out.
 
 #include <QDialog>
 #include <memory>
@@ -22,14 +22,10 @@ public:
 
     // Sets the window up for the caller (caption, button, stay-logged-in, forgot link), runs it
     // modally through Messages::ShowModal and returns whether the typed password equalled
-    // passCheck. LoginGranted is set by the window and cleared again here. The caller checks
-    // the lock-out before asking. The window opens empty and unticked, centred on `owner` (the
-    // window it is asked from) and owned by it while it is open; without one, on its own owner.
+    // passCheck. The caller checks the lock-out before asking. The window opens empty and unticked, centred
+    // on `owner` (the window it is asked from) and owned by it while it is open; without one, on its own
+    // owner.
     bool Ask(LoginCaller caller, const QString& passCheck, QWidget* owner = nullptr);
-
-    // Wrong passwords and wrong security answers since the last lock-out began; every fifth starts
-    // the next one.
-    int FailureCount() const { return m_failures; }
 
     // The recovery window, created on first use; the Properties window edits the security
     // question through it.
@@ -40,12 +36,10 @@ private:
     void cmdLogin_Click();
     void lblForgot_Click();
     bool CountFailure(QWidget& window);
-    void ShowQuizScreenLoggedIn();
 
     Program& m_program;
     LoginCaller m_caller = LoginCaller::MainMenu;
     QString m_passCheck;
-    int m_failures = 0;
     bool m_forgotClicked = false;
     std::unique_ptr<frmForgotPass> m_forgotPass;
 

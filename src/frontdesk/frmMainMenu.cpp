@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "ProgramInfo.h"
+#include "SoundEffects.h"
 #include "WidgetHelpers.h"
 #include "WindowPlacement.h"
 
@@ -30,7 +31,7 @@ constexpr char PreferredFont[] = "Segoe UI";
 
 frmMainMenu::frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGuard& instance)
     : m_program(program), m_windows(windows), m_instance(instance) {
-    CtrlHeld = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
+    m_ctrlHeld = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
     setObjectName("frmMainMenu");
     setWindowTitle("MC Veltrom - Main Menu");
     // Fixed size, and no minimise, maximise or close box: "Exit Program" is the way out.
@@ -39,6 +40,7 @@ frmMainMenu::frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGua
     setFont(QFont(PreferredFont, 9));
     m_controls = BuildMainMenuControls(*this);
     ConnectControls();
+    connect(&m_program.session(), &ProgramSession::soundChanged, this, &frmMainMenu::ShowSoundCaption);
 }
 
 void frmMainMenu::ConnectControls() {
@@ -69,10 +71,10 @@ bool frmMainMenu::Load() {
     if (!LoadProgramSettings(services.settingsStore, m_program.settings()))
         services.messages.ShowMessage("Error retrieving settings.", MsgIcon::Critical, MsgButtons::OK,
                                       ProgramTitle);
-    ProgramFlags& flags = m_program.flags();
+    ProgramSession& session = m_program.session();
     const StartupFlags startup = ReadStartupFlags(services.settingsStore, services.clock);
-    flags.FirstRun = startup.FirstRun;
-    flags.LockoutStart = startup.LockoutStart;
+    session.RestoreLockout(startup.LockoutStart);
+    session.RestoreFirstRun(startup.FirstRun);
 
     // Each load starts from the window's first state, as a window loaded anew does.
     m_controls.lblTitle->setText("-");
@@ -81,12 +83,10 @@ bool frmMainMenu::Load() {
     SelectMode(RunMode::Free);
     m_controls.cmdCreate->setVisible(m_program.settings().ShowCreateButton != 0);
     m_controls.opQNum[0]->setChecked(true);
-    flags.RunQuestionCount = 10;
+    m_questionCount = 10;
     m_program.database().Items = {QuizItem{}};
     m_controls.Command(MenuCommand::Sound)->setEnabled(SoundFolderPresent(services.paths));
-    // Sound stays off while there is nothing to play, so the Sound button and the quiz
-    // screen's icon tell the truth.
-    flags.SoundOn = flags.SoundOn && SoundFilesPresent(services.paths);
+    session.KeepSoundOnlyWithFiles(services.paths);
     ShowSoundCaption();
     ListAllFiles();
     ShowVersionLabel();
@@ -97,7 +97,7 @@ bool frmMainMenu::Load() {
     activateWindow();
     // Told once a run, over the window: until the Designer Page first closes every load is a
     // first run.
-    if (!m_loadedBefore && flags.FirstRun && !FontInstalled(PreferredFont))
+    if (!m_loadedBefore && session.FirstRun() && !FontInstalled(PreferredFont))
         TellMissingFont();
     m_loadedBefore = true;
     return true;
@@ -154,7 +154,8 @@ void frmMainMenu::RetrieveDBInfo() {
     const QString path = SelectedPath();
     if (m_controls.cboFileList->currentText().isEmpty())
         return;
-    QuizHeader& header = m_program.database().Header;
+    // The header is only shown: a start or the Designer reads the file again.
+    QuizHeader header;
     const std::optional<qint32> count = ReadDatabaseHeader(path, header, m_program.services().messages);
     // A file too short to hold a header is as unreadable as one whose title cannot be decoded;
     // nothing of the previous file's header (its password) may stay with it.
@@ -181,7 +182,7 @@ void frmMainMenu::ShowQuestionCounts(const QuestionCountOptions& options) {
 }
 
 void frmMainMenu::SelectQuestionCount(int choice) {
-    m_program.flags().RunQuestionCount = m_controls.opQNum[choice]->property("Tag").toInt();
+    m_questionCount = m_controls.opQNum[choice]->property("Tag").toInt();
 }
 
 void frmMainMenu::SelectMode(RunMode mode) {
@@ -225,5 +226,6 @@ void frmMainMenu::ShowVersionLabel() {
 }
 
 void frmMainMenu::ShowSoundCaption() {
-    m_controls.Command(MenuCommand::Sound)->setText(m_program.flags().SoundOn ? "Sound: ON" : "Sound: OFF");
+    m_controls.Command(MenuCommand::Sound)
+        ->setText(m_program.session().SoundOn() ? "Sound: ON" : "Sound: OFF");
 }

@@ -14,14 +14,16 @@
 class InstanceGuard;
 class MainMenuWindows;
 class Program;
+struct QuizDatabase;
 
 class frmMainMenu : public QWidget {
     Q_OBJECT
 public:
     frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGuard& instance);
 
-    // Whether Ctrl is down at the moment a command runs, whether it came by mouse or by Enter.
-    std::function<bool()> CtrlHeld;
+    // How the window learns whether Ctrl is down at the moment a command runs, whether it came by
+    // mouse or by Enter; the keyboard's state unless replaced.
+    void UseCtrlProbe(std::function<bool()> ctrlHeld) { m_ctrlHeld = std::move(ctrlHeld); }
 
     // Loads the window anew, as at program start and after every quiz: the whole start-up
     // sequence, then the window shows. False, after the message, when another copy of the
@@ -31,6 +33,8 @@ public:
     bool ListAllFiles();
     // Shows the selected database's header and the choices its item count allows.
     void RetrieveDBInfo();
+    // The number of questions chosen for a run.
+    int QuestionCount() const { return m_questionCount; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +57,7 @@ private:
 
     void StartQuiz();
     void EnterDesigner();
+    bool LoadSelectedDatabase(QuizDatabase& database, const QString& caption);
     void CreateNewQuestionnaire();
     void SwitchSound();
     bool ConfirmExit();
@@ -63,5 +68,7 @@ private:
     MainMenuWindows& m_windows;
     InstanceGuard& m_instance;
     frmMainMenuControls m_controls;
+    std::function<bool()> m_ctrlHeld;
+    int m_questionCount = 10;
     bool m_loadedBefore = false;
 };

@@ -8,11 +8,11 @@
 #include "MainMenuStartup.h"
 #include "Messages.h"
 #include "Program.h"
+#include "QuizRequest.h"
 #include "RegularFile.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmLogin.h"
-#include "frmMain.h"
 #include "frmMainMenuWindows.h"
 
 #include <QCloseEvent>
@@ -20,72 +20,67 @@
 #include <QPushButton>
 
 void frmMainMenu::StartQuiz() {
-    if (CtrlHeld && CtrlHeld()) {
+    if (m_ctrlHeld && m_ctrlHeld()) {
         EnterDesigner();
         return;
     }
-    const qint16 limit = TimeLimit(Mode(), ChosenTimeOption(), m_program.flags().RunQuestionCount);
-    QuizDatabase& database = m_program.database();
+    QuizDatabase database;
+    if (!LoadSelectedDatabase(database, "Start Quiz"))
+        return;
+    QuizRequest request = RequestFor(database, QuizOrigin::MainMenu);
+    request.timeLimit = TimeLimit(Mode(), ChosenTimeOption(), m_questionCount);
+    request.questionCount = m_questionCount;
+    m_program.document().Adopt(std::move(database));
+    m_windows.StartQuiz(std::move(request));
+    hide();
+}
+
+// The database chosen in the list, read afresh: a load that fails leaves the menu as it was.
+bool frmMainMenu::LoadSelectedDatabase(QuizDatabase& database, const QString& caption) {
     const QString path = SelectedPath();
     // Anything else at the name (a FIFO, a device) gets the load message with its reason.
     if (KindOfFile(path) == FileKind::Missing) {
         m_program.services().messages.ShowMessage(
             "The selected MCV file may have been moved or deleted from the folder.", MsgIcon::Exclamation,
-            MsgButtons::OK, "Start Quiz", this);
-        database.Path.clear();
-        return;
+            MsgButtons::OK, caption, this);
+        return false;
     }
     database.Path = path;
-    // The quiz screen is readied only once the database is in: a load that fails leaves the
-    // menu as it was and nothing running behind a hidden screen.
-    if (!LoadDatabase(database, m_program.services().messages)) {
-        database.Path.clear();
-        return;
-    }
-    frmMain& quiz = m_windows.QuizScreen();
-    quiz.Load();
-    quiz.qTime = limit;
-    quiz.StartCountdown();
-    quiz.ShowSoundState();
-    quiz.RandomQuestion(false, 0);
-    quiz.show();
-    hide();
+    return LoadDatabase(database, m_program.services().messages);
 }
 
 void frmMainMenu::EnterDesigner() {
     if (m_program.RefuseDuringLockout(this))
         return;
-    QuizDatabase& database = m_program.database();
-    const QString password = TrimField(database.Header.Password.Raw());
-    if (!password.isEmpty() && !m_windows.Login().Ask(LoginCaller::MainMenu, password, this))
-        return;
+    // The password is the one of the file as it is read now, never of a header shown earlier.
+    QuizDatabase database;
     database.Path = SelectedPath();
-    if (!LoadDatabase(database, m_program.services().messages)) {
-        database.Path.clear();
+    if (!LoadDatabase(database, m_program.services().messages))
+        return;
+    // The login's password recovery reads the open document's header, so the file is opened
+    // while the login asks; a refused login gives the earlier database back.
+    QuizDatabase& open = m_program.database();
+    std::swap(open, database);
+    const QString password = TrimField(open.Header.Password.Raw());
+    if (!password.isEmpty() && !m_windows.Login().Ask(LoginCaller::MainMenu, password, this)) {
+        std::swap(open, database);
         return;
     }
+    m_program.document().SetModified(false);
     m_windows.ShowDesigner(DesignerEntry::EditDatabase);
 }
 
 void frmMainMenu::CreateNewQuestionnaire() {
     // A new questionnaire starts blank. Keeping the selected file's header would hand its password
     // to the new database, and the manager would then open that file as one of the same author's.
-    QuizDatabase& database = m_program.database();
-    database.Path.clear();
-    database.Header = QuizHeader();
-    database.Items = {QuizItem{}};
+    m_program.document().Adopt(QuizDatabase());
     m_windows.ShowDesigner(DesignerEntry::NewQuestionnaire);
 }
 
 void frmMainMenu::SwitchSound() {
-    bool& soundOn = m_program.flags().SoundOn;
-    if (!soundOn && !SoundFilesPresent(m_program.services().paths)) {
+    if (!m_program.session().SwitchSound(m_program.services().paths))
         m_program.services().messages.ShowMessage("Missing sound files.", MsgIcon::Exclamation,
                                                   MsgButtons::OK, "Sound", this);
-        return;
-    }
-    soundOn = !soundOn;
-    ShowSoundCaption();
 }
 
 bool frmMainMenu::ConfirmExit() {
@@ -94,22 +89,20 @@ bool frmMainMenu::ConfirmExit() {
         services.messages.ShowMessage("Exit program?", MsgIcon::Question, MsgButtons::YesNo, "Exit", this) !=
             MsgResult::Yes)
         return false;
-    ProgramFlags& flags = m_program.flags();
-    if (flags.LockoutStart)
-        SaveLockoutStart(services.settingsStore, flags.LockoutStart);
-    flags.Quitting = true;
+    m_program.session().SaveLockout();
+    m_program.session().BeginQuitting();
     return true;
 }
 
 void frmMainMenu::ExitProgram() {
     if (ConfirmExit())
-        m_program.UnloadAllWindows();
+        m_windows.CloseAll();
 }
 
 void frmMainMenu::closeEvent(QCloseEvent* event) {
     // Without a close box only the window manager closes the menu this way; it counts as
     // Exit Program, so that a running lock-out is kept.
-    if (m_program.flags().Quitting || ConfirmExit())
+    if (m_program.session().Quitting() || ConfirmExit())
         event->accept();
     else
         event->ignore();

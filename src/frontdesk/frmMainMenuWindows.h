@@ -1,19 +1,23 @@
 #pragma once
-// The windows the Main Menu opens. The program's window registry creates each on first use and
-// keeps it for the whole run; tests give their own.
+// What the Main Menu asks of the rest of the program: the login it shows, the About window, a
+// quiz or the Designer Page to go to, and the end of the program. The composition root answers;
+// tests give their own.
 
 class frmAbout;
 class frmLogin;
-class frmMain;
+struct QuizRequest;
 
 enum class DesignerEntry { EditDatabase, NewQuestionnaire };
 
 class MainMenuWindows {
 public:
     virtual ~MainMenuWindows() = default;
-    virtual frmMain& QuizScreen() = 0;
     virtual frmLogin& Login() = 0;
     virtual frmAbout& About() = 0;
-    // The Designer Page over the database in memory; the Main Menu hides when it shows.
+    // The quiz screen starts the request; the Main Menu hides.
+    virtual void StartQuiz(QuizRequest request) = 0;
+    // The Designer Page over the open document; the Main Menu hides when it shows.
     virtual void ShowDesigner(DesignerEntry entry) = 0;
+    // Exit was confirmed: every window closes.
+    virtual void CloseAll() = 0;
 };

@@ -75,8 +75,7 @@ void frmManageDB::Save() {
         TellActionFailed();
         return;
     }
-    m_program.database() = std::move(saved);
-    m_program.flags().DatabaseDirty = false;
+    m_program.document().Adopt(std::move(saved));
     m_designer.DatabaseSaved();
     m_done = true;
     accept();
@@ -105,9 +104,8 @@ void frmManageDB::Open() {
         TellActionFailed();
         return;
     }
-    m_program.database() = std::move(loaded);
     // What was just read from its file has no unsaved changes.
-    m_program.flags().DatabaseDirty = false;
+    m_program.document().Adopt(std::move(loaded));
     m_designer.DatabaseOpened();
     m_done = true;
     accept();

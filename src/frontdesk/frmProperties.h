@@ -56,7 +56,6 @@ private:
     void cmdSetPass_Click();
     void cmdRemPass_Click();
     void lblEditScQuestion_Click();
-    void ShowQuizScreenLoggedOut();
 
     Program& m_program;
     frmForgotPass& m_securityEditor;

@@ -8,9 +8,7 @@
 #include "Program.h"
 #include "PropertiesRules.h"
 #include "frmForgotPass.h"
-#include "frmMain.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,8 +183,7 @@ void frmProperties::cmdSetPass_Click() {
     messages.ShowMessage("Password has been changed.", MsgIcon::Information, MsgButtons::OK, "Set Password",
                          this);
     // Whoever stayed logged in with the old password is logged out.
-    ShowQuizScreenLoggedOut();
-    m_program.flags().StayLoggedIn = false;
+    m_program.session().SetStaysLoggedIn(false);
     ChangesMade = true;
     m_cmdOK->setFocus();
 }
@@ -208,10 +205,4 @@ void frmProperties::lblEditScQuestion_Click() {
     if (m_securityEditor.ShowEdit(this))
         ChangesMade = true;
     ShowProperties();
-}
-
-void frmProperties::ShowQuizScreenLoggedOut() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* quizScreen = qobject_cast<frmMain*>(window))
-            quizScreen->ShowLogin(false);
 }

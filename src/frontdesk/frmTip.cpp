@@ -3,8 +3,8 @@
 #include "Messages.h"
 #include "Program.h"
 #include "ProgramSettings.h"
+#include "WidgetHelpers.h"
 #include "WindowPlacement.h"
-#include "frmMainPictures.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -49,7 +49,7 @@ frmTip::frmTip(Program& program, QWidget* owner)
     auto* bulb = new QLabel(panel);
     bulb->setObjectName("imgBulb");
     bulb->setGeometry(12, 12, BulbSize, BulbSize);
-    QuizPictures::ShowPicture(*bulb, BulbPicture, BulbSize);
+    ShowPicture(*bulb, BulbPicture, BulbSize);
 
     auto* heading = new QLabel("Did you know...", panel);
     heading->setObjectName("Label1");

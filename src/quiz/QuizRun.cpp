@@ -6,21 +6,19 @@
 #include "Clock.h"
 #include "ItemContentTags.h"
 #include "ProgramSettings.h"
-#include "QuizDatabase.h"
 #include "RandomSource.h"
 #include "RunOrder.h"
 #include "RunScreen.h"
 
 #include <algorithm>
 
-QuizRun::QuizRun(const QuizDatabase& database, const ProgramSettings& settings, RunScreen& screen,
-                 Messages& messages, const Clock& clock, RandomSource& random)
-    : m_database(database), m_settings(settings), m_screen(screen), m_messages(messages), m_clock(clock),
-      m_random(random) {
-    ScreenLoaded();
+QuizRun::QuizRun(const ProgramSettings& settings, RunScreen& screen, Messages& messages, const Clock& clock,
+                 RandomSource& random)
+    : m_settings(settings), m_screen(screen), m_messages(messages), m_clock(clock), m_random(random) {
+    Start({}, 1);
 }
 
-void QuizRun::ScreenLoaded() {
+void QuizRun::Start(QList<QuizItem> items, int questionCount) {
     m_questionNumber = 1;
     m_runOrder.clear();
     m_currentItem = 1;
@@ -39,22 +37,8 @@ void QuizRun::ScreenLoaded() {
     m_pager.InitArrows();
     m_tray = {};
     m_runStartTime = Now();
-    // Taken now so the screen counts the questions before the first item shows, and again
-    // when it shows: the run starts then.
-    m_items = m_database.Items;
-    m_runStartPending = true;
-    UpdateRunCount();
-}
-
-void QuizRun::SetRunQuestionCount(int count) {
-    m_requestedCount = count;
-    if (m_runStartPending)
-        UpdateRunCount();
-}
-
-void QuizRun::StartRunOnCurrentItems() {
-    m_items = m_database.Items;
-    m_runStartPending = false;
+    m_items = std::move(items);
+    m_requestedCount = questionCount;
     UpdateRunCount();
 }
 
@@ -63,8 +47,6 @@ void QuizRun::UpdateRunCount() {
 }
 
 bool QuizRun::RandomQuestion(bool NoRandomize, int CustomIndex) {
-    if (m_runStartPending)
-        StartRunOnCurrentItems();
     if (m_questionNumber == 1)
         m_runOrder = ShuffleRunOrder(m_random, ItemCount());
     if (!NoRandomize)

@@ -6,6 +6,7 @@
 // time through Clock and randomness through RandomSource.
 
 #include "ItemPresentation.h"
+#include "QuizDatabase.h"
 #include "ReviewPager.h"
 #include "ReviewTray.h"
 #include "RunCounters.h"
@@ -19,22 +20,17 @@ class Messages;
 class RandomSource;
 class RunScreen;
 struct ProgramSettings;
-struct QuizDatabase;
 
 class QuizRun {
 public:
-    // The database and the settings are the program's own. The settings are read as they stand
-    // at each call; the database only when a run starts: the run works on its own copy of the
-    // items, so an item edited, added or deleted meanwhile never changes a run in progress.
-    QuizRun(const QuizDatabase& database, const ProgramSettings& settings, RunScreen& screen,
-            Messages& messages, const Clock& clock, RandomSource& random);
+    // The settings are the program's own, read as they stand at each call.
+    QuizRun(const ProgramSettings& settings, RunScreen& screen, Messages& messages, const Clock& clock,
+            RandomSource& random);
 
-    // The quiz screen was loaded: question 1, counters and totals zero, nothing presented. The
-    // next presentation starts a run on the items the database has then.
-    void ScreenLoaded();
-    // The number of questions asked for; a run never has more than its items. It counts from
-    // the start of the next run (or of the run about to start).
-    void SetRunQuestionCount(int count);
+    // Readies a new run on its own copy of the items: question 1, counters and totals zero,
+    // nothing presented. Nothing done to the database later changes the run; a restart runs on
+    // the same items. The run asks questionCount questions, never more than it has items.
+    void Start(QList<QuizItem> items, int questionCount);
 
     // Presents the item of the current question from the run order, or the run's item
     // CustomIndex when NoRandomize is set; that item takes the current question's place in
@@ -57,9 +53,8 @@ public:
     // Puts the item off to the run's last question; on the last question it comes again
     // with fresh slots. Refused while Next is showing: an answered item is not put off.
     RunStep Later();
-    // A new run from question 1 on the items the database has now, with fresh counters and run
-    // order; the totals stay, but the duration of an earlier run is forgotten. The screen
-    // restarts the countdown.
+    // A new run from question 1 on the run's items, with fresh counters and run order; the totals stay, but
+    // the duration of an earlier run is forgotten. The screen restarts the countdown.
     void RestartQuiz(bool bNoRandomize, int CustIndex);
     // Asks first; a declined question changes nothing.
     RunStep EndTest();
@@ -95,7 +90,6 @@ public:
     std::array<bool, 4> VisibleSlots() const;
 
 private:
-    void StartRunOnCurrentItems();
     void UpdateRunCount();
     int ItemCount() const { return int(m_items.size()); }
     bool PresentQuestion();
@@ -111,15 +105,13 @@ private:
     TextWidth Width() const;
     qint64 Now() const;
 
-    const QuizDatabase& m_database;
     const ProgramSettings& m_settings;
     RunScreen& m_screen;
     Messages& m_messages;
     const Clock& m_clock;
     RandomSource& m_random;
 
-    QList<QuizItem> m_items; // the run's own copy, taken when it starts
-    bool m_runStartPending = true;
+    QList<QuizItem> m_items; // the run's own copy, handed over when it starts
     int m_requestedCount = 1;
     int m_runCount = 1;
     int m_questionNumber = 1;

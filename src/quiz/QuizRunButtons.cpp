@@ -53,7 +53,6 @@ void QuizRun::RestartQuiz(bool bNoRandomize, int CustIndex) {
     // A run ended by time-up or End Test must not show the time of an earlier run.
     m_stats.Duration = 0;
     m_tray.ForgetOpeningTime();
-    m_runStartPending = true;
     ResetControls();
     RandomQuestion(bNoRandomize, CustIndex);
     m_runStartTime = Now();

@@ -131,7 +131,8 @@ void frmHint::CountdownStep() {
         for (int slot = 0; slot < 4; ++slot)
             if (prediction.Bars[slot].Shown)
                 DrawBar(slot, prediction.Bars[slot]);
-        PlaySoundEffect(services.sound, m_program.flags().SoundOn, services.paths, SoundEffect::VoiceResult);
+        PlaySoundEffect(services.sound, m_program.session().SoundOn(), services.paths,
+                        SoundEffect::VoiceResult);
     }
 }
 

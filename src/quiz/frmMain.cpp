@@ -8,6 +8,7 @@
 #include "ProgramInfo.h"
 #include "Progress.h"
 #include "SoundEffects.h"
+#include "WidgetHelpers.h"
 #include "clsLabelHover.h"
 #include "frmHint.h"
 #include "frmMainPictures.h"
@@ -19,8 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-using QuizPictures::ShowPicture;
-
 namespace {
 void SetText(QLabel& label, const QString& text) {
     if (label.text() != text)
@@ -29,7 +28,7 @@ void SetText(QLabel& label, const QString& text) {
 } // namespace
 
 frmMain::frmMain(Program& program)
-    : m_program(program), m_run(program.database(), program.settings(), *this, program.services().messages,
+    : m_program(program), m_run(program.settings(), *this, program.services().messages,
                                 program.services().clock, program.services().random) {
     Q_INIT_RESOURCE(quiz);
     setObjectName("frmMain");
@@ -58,28 +57,49 @@ frmMain::frmMain(Program& program)
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
     ConnectControls();
-    Load();
+    ConnectProgram();
+    Ready({});
 }
 
-void frmMain::Load() {
+void frmMain::ConnectProgram() {
+    ProgramSession& session = m_program.session();
+    connect(&session, &ProgramSession::soundChanged, this, &frmMain::ShowSoundState);
+    connect(&session, &ProgramSession::staysLoggedInChanged, this, &frmMain::ShowLogin);
+    connect(&m_program, &Program::settingsChanged, this, &frmMain::ApplySettings);
+}
+
+void frmMain::Start(QuizRequest request) {
+    Ready(std::move(request));
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmMain::Ready(QuizRequest request) {
     if (m_mode != ScreenMode::Normal)
         ApplyScreenMode(ScreenMode::Normal);
-    ToMainMenu = false;
-    m_run.SetRunQuestionCount(m_program.flags().RunQuestionCount);
-    m_run.ScreenLoaded();
+    m_leaving.reset();
+    m_run.Start(std::move(request.items), request.questionCount);
+    m_request = std::move(request);
     SetCaption();
     MirrorStatusIcons();
     ShowPicture(*m_controls.imgFullscreen, QuizPictures::ToFullScreen, QuizPictures::IconSize);
     ShowPicture(*m_controls.imgHome, QuizPictures::Home, QuizPictures::IconSize);
     ShowSoundState();
-    ShowLogin(m_loggedIn);
+    ShowLogin(m_program.session().StaysLoggedIn());
     m_trayShown = m_program.settings().HideReview == 0;
+    StartCountdown();
+    m_run.RandomQuestion(m_request.firstItem > 0, m_request.firstItem);
     Mirror();
 }
 
+void frmMain::Dismiss() {
+    m_leaving = QuizExit::Dismissed;
+    close();
+}
+
 void frmMain::StartCountdown() {
-    m_countdown.Start(qTime);
-    T = m_countdown.State().T;
+    m_countdown.Start(m_request.timeLimit);
     if (m_countdown.State().Running)
         m_tmrDuration.start();
     else
@@ -89,7 +109,6 @@ void frmMain::StartCountdown() {
 
 void frmMain::CountdownStep() {
     const ::CountdownStep step = m_countdown.Tick();
-    T = m_countdown.State().T;
     MirrorTimer();
     if (step != ::CountdownStep::TimeUp)
         return;
@@ -107,34 +126,20 @@ void frmMain::ShowRunState() {
 }
 
 void frmMain::ShowSoundState() {
-    const bool on = m_program.flags().SoundOn;
+    const bool on = m_program.session().SoundOn();
     ShowPicture(*m_controls.imgSound, on ? QuizPictures::SoundOn : QuizPictures::SoundOff,
                 QuizPictures::IconSize);
     m_controls.imgSound->setToolTip(QString(" Sound: ") + (on ? "ON " : "OFF "));
 }
 
 void frmMain::ShowLogin(bool loggedIn) {
-    m_loggedIn = loggedIn;
     ShowPicture(*m_controls.imgAdmin, loggedIn ? QuizPictures::LoggedIn : QuizPictures::LoggedOut,
                 QuizPictures::IconSize);
 }
 
-bool frmMain::RandomQuestion(bool NoRandomize, int CustomIndex) {
-    m_run.SetRunQuestionCount(m_program.flags().RunQuestionCount);
-    const bool presented = m_run.RandomQuestion(NoRandomize, CustomIndex);
-    Mirror();
-    return presented;
-}
-
 void frmMain::RestartQuiz(bool bNoRandomize, int CustIndex) {
-    m_run.SetRunQuestionCount(m_program.flags().RunQuestionCount);
     m_run.RestartQuiz(bNoRandomize, CustIndex);
     StartCountdown();
-    Mirror();
-}
-
-void frmMain::ResetControls() {
-    m_run.ResetControls();
     Mirror();
 }
 
@@ -143,14 +148,16 @@ void frmMain::DisplayReviewTray(bool bShow, bool) {
     MirrorTray();
 }
 
-void frmMain::ApplyButtonOptions() {
+void frmMain::ApplySettings(bool reviewTrayChanged) {
+    if (reviewTrayChanged)
+        DisplayReviewTray(m_program.settings().HideReview == 0, false);
     m_run.ApplyButtonOptions();
     MirrorControls();
 }
 
 void frmMain::PlaySound(SoundEffect effect) {
     const Services& services = m_program.services();
-    PlaySoundEffect(services.sound, m_program.flags().SoundOn, services.paths, effect);
+    PlaySoundEffect(services.sound, m_program.session().SoundOn(), services.paths, effect);
 }
 
 int frmMain::TextWidth(const QString& caption) const {
@@ -162,9 +169,12 @@ void frmMain::StartOver() {
 }
 
 void frmMain::BackToMainMenu() {
-    ToMainMenu = true;
-    // The menu shows first, so that closing the screen does not end the program.
-    emit MainMenuRequested();
+    LeaveTo(QuizExit::MainMenu);
+}
+
+void frmMain::LeaveTo(QuizExit exit) {
+    m_leaving = exit;
+    emit leaving(exit);
     close();
 }
 
@@ -178,7 +188,7 @@ void frmMain::SetCaption() {
         setWindowTitle({});
         return;
     }
-    const QString title = m_program.database().Header.Title.Trimmed();
+    const QString& title = m_request.title;
     setWindowTitle(title == "-" ? QString(ProgramTitle) : QString(ProgramTitle) + " - " + title);
 }
 

@@ -5,6 +5,7 @@
 // two display modes and the windows it opens (Randolute, help, result).
 
 #include "Countdown.h"
+#include "QuizRequest.h"
 #include "QuizRun.h"
 #include "RunScreen.h"
 #include "frmMainControls.h"
@@ -14,7 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
+#include <optional>
 
 class Program;
 class clsLabelHover;
@@ -22,35 +23,32 @@ class frmHelp;
 class frmHint;
 class frmMainTitlePanel;
 
+// Where the screen leads when it closes.
+enum class QuizExit {
+    MainMenu,   // Home, or Back to Main Menu on the result
+    Designer,   // the close box after an item test: back to the Designer Page
+    ProgramEnd, // the close box, confirmed: the program ends
+    Dismissed   // given up by another window; it leads nowhere
+};
+
 class frmMain : public QWidget, public RunScreen, public ResultActions {
     Q_OBJECT
 public:
     explicit frmMain(Program& program);
 
-    // The run's time limit in seconds (below 1: untimed) and the seconds left.
-    qint16 qTime = 0;
-    qint16 T = 0;
-    // Set when the screen closes to go back to the Main Menu.
-    bool ToMainMenu = false;
-    // Asked before the Designer opens when the database has a password; true when the login
-    // was granted. Without it the Designer stays shut.
-    std::function<bool()> LoginRequested;
+    // Starts the request's quiz on a screen readied afresh: totals zero, question 1, tray, icons,
+    // buttons and the countdown from the request's time limit; then shows the screen.
+    void Start(QuizRequest request);
+    // How the quiz on the screen was started (its items are the run's).
+    const QuizRequest& Request() const { return m_request; }
+    // Closes the screen without asking and without leading anywhere: the run is given up.
+    void Dismiss();
 
-    // Readies the screen for a new run: totals zero, question 1, tray, icons and buttons.
-    void Load();
-    // Starts the countdown from qTime, or shows "-:-" for an untimed run.
-    void StartCountdown();
-    // The sound icon's picture and tooltip from the program's sound switch.
-    void ShowSoundState();
     // The administrator icon's picture: logged in or out.
     void ShowLogin(bool loggedIn);
 
-    bool RandomQuestion(bool NoRandomize, int CustomIndex);
     void RestartQuiz(bool bNoRandomize, int CustIndex);
-    void ResetControls();
     void DisplayReviewTray(bool bShow, bool bSetAll);
-    // The configuration dialog closed with OK: Later and Restart follow their settings.
-    void ApplyButtonOptions();
 
     void ApplyScreenMode(ScreenMode mode);
     ScreenMode Mode() const { return m_mode; }
@@ -75,8 +73,11 @@ public:
     void ResultClosed() override;
 
 signals:
-    void MainMenuRequested();
-    void DesignerRequested();
+    // The screen is about to close for `exit`; the window it leads to shows first, so that
+    // closing the screen does not end the program.
+    void leaving(QuizExit exit);
+    // The administrator icon: the Designer Page over the database, once the login allows it.
+    void designerRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +87,13 @@ protected:
 
 private:
     void ConnectControls();
+    void ConnectProgram();
+    void Ready(QuizRequest request);
+    // The settings were changed: Later and Restart follow theirs, and the tray when it changed.
+    void ApplySettings(bool reviewTrayChanged);
+    void ShowSoundState();
+    void StartCountdown();
+    void LeaveTo(QuizExit exit);
     void Follow(RunStep step);
     void Mirror();
     void MirrorItem();
@@ -123,7 +131,8 @@ private:
     ScreenMode m_mode = ScreenMode::Normal;
     bool m_trayShown = true;
     bool m_trayShownOpen = false;
-    bool m_loggedIn = false;
+    QuizRequest m_request;
+    std::optional<QuizExit> m_leaving;
     QPointer<frmHint> m_hint;
     QPointer<frmHelp> m_help;
     QPointer<frmResult> m_result;

@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "SettingsStore.h"
 #include "SoundEffects.h"
+#include "WidgetHelpers.h"
 #include "clsLabelHover.h"
 #include "frmHelp.h"
 #include "frmHint.h"
@@ -180,7 +181,7 @@ void frmMain::OpenHelp() {
 void frmMain::OpenResult() {
     if (!m_result)
         m_result = new frmResult(m_program, *this, this);
-    m_result->ShowResult({m_run.Counters(), m_run.Stats(), m_run.RunQuestionCount(), qTime});
+    m_result->ShowResult({m_run.Counters(), m_run.Stats(), m_run.RunQuestionCount(), m_request.timeLimit});
 }
 
 void frmMain::ToggleScreenMode() {
@@ -213,9 +214,8 @@ void frmMain::ApplyScreenMode(ScreenMode mode) {
     SetCaption();
     ApplyFontSize(*this, NormalFontPoints + (full ? FullScreenExtraPoints : 0));
     MirrorStatusIcons();
-    QuizPictures::ShowPicture(*m_controls.imgFullscreen,
-                              full ? QuizPictures::ToNormalScreen : QuizPictures::ToFullScreen,
-                              QuizPictures::IconSize);
+    ShowPicture(*m_controls.imgFullscreen, full ? QuizPictures::ToNormalScreen : QuizPictures::ToFullScreen,
+                QuizPictures::IconSize);
     if (shown)
         show();
     LayOutScreen(m_controls, size(), m_mode);
@@ -233,7 +233,6 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 void frmMain::FollowPointer() {
     if (m_mode != ScreenMode::FullScreen || !isVisible())
         return;
-    const QuizHeader& header = m_program.database().Header;
     const QPoint at = mapFromGlobal(QCursor::pos());
     const bool nearTop =
         rect().contains(at) && at.y() < TitlePanelReach && at.x() < m_controls.lblViewResult->x();
@@ -241,9 +240,9 @@ void frmMain::FollowPointer() {
         m_titlePanel->SlideOut();
         return;
     }
-    if (header.Title.Trimmed() == "-" || m_titlePanel->MovingOrShown())
+    if (m_request.title == "-" || m_titlePanel->MovingOrShown())
         return;
-    m_titlePanel->SlideIn(header.Title.Trimmed(), header.Author.Trimmed(), width());
+    m_titlePanel->SlideIn(m_request.title, m_request.author, width());
     // The icons stay above the panel, so they can be seen and clicked at any time.
     for (QLabel* icon :
          {m_controls.imgAdmin, m_controls.imgFullscreen, m_controls.imgHome, m_controls.imgSound})
@@ -263,63 +262,44 @@ void frmMain::GoHome() {
         MsgButtons::OKCancel, "Return", this, MsgResult::Cancel);
     if (answer != MsgResult::OK)
         return;
-    ToMainMenu = true;
-    qTime = 0;
-    // The menu shows first, so that closing the screen does not end the program.
-    emit MainMenuRequested();
-    close();
+    LeaveTo(QuizExit::MainMenu);
 }
 
 void frmMain::OpenDesigner() {
-    if (m_program.RefuseDuringLockout(this))
-        return;
-    ProgramFlags& flags = m_program.flags();
-    if (m_program.database().Header.HasPassword() && !flags.StayLoggedIn) {
-        if (!LoginRequested || !LoginRequested())
-            return;
-        flags.LoginGranted = false;
-    }
-    emit DesignerRequested();
-    hide();
+    emit designerRequested();
 }
 
 void frmMain::SwitchSound() {
-    bool& soundOn = m_program.flags().SoundOn;
     const Services& services = m_program.services();
-    const QString probe =
-        services.paths.Beside(QString(SoundFolderName) + '/' + SoundEffectFile(SoundEffect::CorrectAnswer));
-    if (!soundOn && !QFile::exists(probe)) {
+    if (!m_program.session().SwitchSound(services.paths))
         services.messages.ShowMessage("Missing sound files.", MsgIcon::Exclamation, MsgButtons::OK, "Sound",
                                       this);
-        return;
-    }
-    soundOn = !soundOn;
-    ShowSoundState();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    ProgramFlags& flags = m_program.flags();
-    const Services& services = m_program.services();
-    if (flags.TestingItem) {
-        if (!ToMainMenu && !flags.Quitting)
-            emit DesignerRequested();
-        flags.TestingItem = false;
-    } else if (!ToMainMenu && !flags.Quitting) {
-        if (m_program.settings().AskOnExit != 0 &&
-            services.messages.ShowMessage("End the quiz and exit the program now?", MsgIcon::Question,
-                                          MsgButtons::YesNo, "Exit", this, MsgResult::No) != MsgResult::Yes) {
-            event->ignore();
-            return;
+    ProgramSession& session = m_program.session();
+    if (!m_leaving && !session.Quitting()) {
+        if (m_request.origin == QuizOrigin::ItemTest) {
+            m_leaving = QuizExit::Designer;
+        } else {
+            if (m_program.settings().AskOnExit != 0 &&
+                m_program.services().messages.ShowMessage("End the quiz and exit the program now?",
+                                                          MsgIcon::Question, MsgButtons::YesNo, "Exit", this,
+                                                          MsgResult::No) != MsgResult::Yes) {
+                event->ignore();
+                return;
+            }
+            session.BeginQuitting();
+            m_leaving = QuizExit::ProgramEnd;
         }
-        flags.Quitting = true;
+        emit leaving(*m_leaving);
     }
     StopCountdown();
     m_pointerWatch.stop();
     m_titlePanel->Stop();
     if (m_hint)
         m_hint->close();
-    if (flags.LockoutStart)
-        SaveLockoutStart(services.settingsStore, flags.LockoutStart);
-    ToMainMenu = false;
+    session.SaveLockout();
+    m_leaving.reset();
     event->accept();
 }

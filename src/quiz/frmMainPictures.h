@@ -1,11 +1,6 @@
 #pragma once
 // The quiz screen's pictures, compiled in from resources/quiz.qrc. They are scalable, so the
-// small and the large status icons are the same pictures drawn at two sizes.
-
-#include <QPixmap>
-#include <QString>
-
-class QLabel;
+// small and the large status icons are the same pictures drawn at two sizes (ShowPicture).
 
 namespace QuizPictures {
 inline constexpr char PreviousEnabled[] = ":/quiz/arrow_previous.svg";
@@ -29,8 +24,4 @@ inline constexpr int IconSize = 16;
 inline constexpr int SmallSignSize = 16;
 inline constexpr int LargeSignSize = 24;
 
-// Drawn for the screen's pixel ratio, so the pictures stay sharp on dense screens.
-QPixmap Picture(const QString& path, int size, qreal devicePixelRatio);
-// Gives the image the picture unless it already shows it.
-void ShowPicture(QLabel& image, const QString& path, int size);
 } // namespace QuizPictures

@@ -15,7 +15,7 @@ class ResultActions {
 public:
     virtual ~ResultActions() = default;
     virtual void StartOver() = 0;      // "Start &Over": RestartQuiz(false, 0) on the quiz screen
-    virtual void BackToMainMenu() = 0; // "Back to Main Menu": ToMainMenu, close the screen, show the menu
+    virtual void BackToMainMenu() = 0; // "Back to Main Menu": show the menu, close the screen
     virtual void ResultClosed() = 0;   // the window closed: the screen hides "View &Result"
 };
 

@@ -139,7 +139,7 @@ void frmGenerator::cmdGenerate_Click() {
         m_txtSource->setFocus();
         return;
     }
-    if (m_program.flags().DatabaseDirty) {
+    if (m_program.document().IsModified()) {
         const MsgResult save =
             messages.ShowMessage("You haven't saved the changes made to the current database. Do you want to "
                                  "save it now?\r\nIf you "
@@ -202,7 +202,7 @@ void frmGenerator::Generate(const QuizGeneration& generation) {
             m_designer.SelectEntry(0);
     }
     // The items were replaced, even when the generation stopped or failed part of the way.
-    m_program.flags().DatabaseDirty = true;
+    m_program.document().SetModified(true);
     m_designer.EnableSave(false);
     database.Path.clear();
     for (FixedText* field : database.Header.FieldsInFileOrder())

@@ -257,7 +257,7 @@ void frmTextEditor::ApplyEdits(const BulkEditSettings& settings) {
     if (finished)
         m_designer.RunSelectionHandling();
     // Items before a failure changed in memory all the same, so they are offered for saving.
-    m_program.flags().DatabaseDirty = true;
+    m_program.document().SetModified(true);
     m_designer.EnableSave(true);
     Messages& messages = m_program.services().messages;
     if (!finished) {

@@ -6,6 +6,7 @@
 #include "DatabaseFixtures.h"
 #include "Fakes.h"
 #include "InstanceGuard.h"
+#include "Lockout.h"
 #include "Program.h"
 #include "ProgramRegistry.h"
 #include "ProgramSettings.h"
@@ -81,7 +82,7 @@ private slots:
         QVERIFY(menu.isVisible() && !quiz.isVisible());
         QCOMPARE(menu.findChild<QComboBox*>("cboFileList")->count(), 2);
         QCOMPARE(registry.program.database().ItemCount(), 1);
-        QVERIFY(!registry.program.flags().Quitting);
+        QVERIFY(!registry.program.session().Quitting());
 
         // And round again on the same windows.
         Click(menu, "cmdMenu0");
@@ -89,19 +90,27 @@ private slots:
         QCOMPARE(&registry.windows.QuizScreen(), &quiz);
     }
 
+    // A running lock-out is checked before anything else; then the login is asked over the screen.
     void adminIconAsksTheLogin_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addRow("right password") << "Secret";
-        QTest::addRow("cancelled") << QString();
+        QTest::addColumn<QString>("typed");  // empty: the login is cancelled
+        QTest::addColumn<int>("lockoutAgo"); // seconds; below 0 for none
+        QTest::addRow("right password") << "Secret" << -1;
+        QTest::addRow("cancelled") << QString() << -1;
+        QTest::addRow("lock-out running") << "Secret" << 100;
+        QTest::addRow("lock-out over") << "Secret" << 181;
     }
     void adminIconAsksTheLogin() {
         QFETCH(QString, typed);
+        QFETCH(int, lockoutAgo);
+        const bool lockedOut = lockoutAgo >= 0 && lockoutAgo < LockoutSeconds;
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "locked.mcv", "Secret");
         ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         Click(registry.windows.MainMenu(), "cmdMenu0");
         frmMain& quiz = registry.windows.QuizScreen();
+        if (lockoutAgo >= 0)
+            registry.program.session().RestoreLockout(registry.clock.EpochMilliseconds() / 1000 - lockoutAgo);
         QWidget* owner = nullptr;
         QPoint offset;
         registry.messages.onModal = [&](QDialog& dialog) {
@@ -115,14 +124,22 @@ private slots:
         };
 
         Click(quiz, "imgAdmin");
+        QVERIFY(!registry.windows.MainMenu().isVisible());
+        frmDesign& designer = registry.windows.Designer();
+        QCOMPARE(registry.program.session().LockoutStart().has_value(), lockedOut);
+        if (lockedOut) {
+            QVERIFY(registry.messages.modals.isEmpty());
+            QCOMPARE(registry.messages.texts(),
+                     QStringList{"All access to MCV database are temporarily suspended.\r\n\r\nTry again "
+                                 "in 80 seconds."});
+            QVERIFY(quiz.isVisible() && !designer.isVisible());
+            return;
+        }
         QCOMPARE(owner, &quiz);
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
         QCOMPARE(registry.messages.modals.size(), 1);
         QCOMPARE(registry.messages.modals.first(), static_cast<QDialog*>(&registry.windows.Login()));
         QVERIFY(registry.messages.texts().isEmpty());
-        QVERIFY(!registry.program.flags().LoginGranted);
-        QVERIFY(!registry.windows.MainMenu().isVisible());
-        frmDesign& designer = registry.windows.Designer();
         if (typed.isEmpty()) {
             QVERIFY(quiz.isVisible() && !designer.isVisible());
             return;
@@ -140,7 +157,7 @@ private slots:
         ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
-        menu.CtrlHeld = [] { return true; };
+        menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         frmDesign& designer = registry.windows.Designer();
         QVERIFY(designer.isVisible() && !menu.isVisible());
@@ -157,19 +174,18 @@ private slots:
         ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
-        menu.CtrlHeld = [] { return true; };
+        menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         frmDesign& designer = registry.windows.Designer();
         designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(1);
         designer.findChild<QAction*>("mnuTestItem")->trigger();
         frmMain& quiz = registry.windows.QuizScreen();
         QVERIFY(quiz.isVisible() && !designer.isVisible());
-        QVERIFY(registry.program.flags().TestingItem);
+        QCOMPARE(quiz.Request().origin, QuizOrigin::ItemTest);
         QCOMPARE(quiz.Run().CurrentItem(), 2);
 
         quiz.close();
         QVERIFY(designer.isVisible() && !quiz.isVisible() && !menu.isVisible());
-        QVERIFY(!registry.program.flags().TestingItem);
         QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->currentRow(), 1);
         QVERIFY(registry.messages.texts().isEmpty());
     }
@@ -183,7 +199,7 @@ private slots:
         ProgramRegistry registry(folder.path());
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
-        menu.CtrlHeld = [] { return true; };
+        menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         frmDesign& designer = registry.windows.Designer();
         QVERIFY(designer.isVisible());
@@ -240,7 +256,7 @@ private slots:
         QVERIFY(menu.isVisible());
         QCOMPARE(list->currentText(), QString("second.mcv"));
 
-        menu.CtrlHeld = [] { return true; };
+        menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         QVERIFY(registry.windows.Designer().isVisible());
         registry.windows.Designer().close();
@@ -271,7 +287,7 @@ private slots:
 
         windows.QuizScreen().show();
         Click(windows.MainMenu(), "cmdMenu2");
-        QVERIFY(registry.program.flags().Quitting);
+        QVERIFY(registry.program.session().Quitting());
         QVERIFY(!windows.MainMenu().isVisible() && !windows.QuizScreen().isVisible());
     }
 

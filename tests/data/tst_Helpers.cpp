@@ -5,23 +5,6 @@
 #include "SoundEffects.h"
 
 #include <QTest>
-#include <QTimer>
-
-// Counts how often its property is really set.
-class Counter : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-public:
-    QString caption() const { return m_caption; }
-    void setCaption(const QString& caption) {
-        m_caption = caption;
-        ++sets;
-    }
-    int sets = 0;
-
-private:
-    QString m_caption;
-};
 
 class tst_Helpers : public QObject {
     Q_OBJECT
@@ -57,32 +40,6 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(FormatDuration(seconds), text);
-    }
-
-    void setPropertyOnlyWhenChanged() {
-        Counter counter;
-        SetPropertyIfChanged(counter, "caption", QString("Next"));
-        SetPropertyIfChanged(counter, "caption", QString("Next"));
-        QCOMPARE(counter.sets, 1);
-        SetPropertyIfChanged(counter, "caption", QString("Done"));
-        QCOMPARE(counter.sets, 2);
-    }
-
-    void waitEndsOnTimeAcrossMidnight() {
-        FakeClock clock;
-        clock.now = QDateTime(QDate(2026, 3, 14), QTime(23, 59, 59));
-        clock.stepMilliseconds = 500;
-        const bool quitting = false;
-        WaitSeconds(clock, 2, quitting);
-        QCOMPARE(clock.now, QDateTime(QDate(2026, 3, 15), QTime(0, 0, 1, 500)));
-    }
-
-    void waitEndsWhenQuitting() {
-        FakeClock clock; // never moves on: only quitting can end the wait
-        bool quitting = false;
-        QTimer::singleShot(50, [&quitting] { quitting = true; });
-        WaitSeconds(clock, 10, quitting);
-        QVERIFY(quitting);
     }
 
     void soundEffects() {

@@ -7,10 +7,10 @@
 #include "DatabaseFolder.h"
 #include "DesignerWindows.h"
 #include "FakeProgram.h"
+#include "QuizRequest.h"
 #include "frmAbout.h"
 #include "frmDesign.h"
 #include "frmLogin.h"
-#include "frmMain.h"
 #include "frmTip.h"
 
 #include <QDir>
@@ -20,27 +20,23 @@
 class TestDesignerWindows : public DesignerWindows {
 public:
     explicit TestDesignerWindows(Program& program) : m_program(program) {}
-    frmMain& QuizScreen() override { return Make(m_quiz, m_program); }
     frmLogin& Login() override { return Make(m_login, m_program, nullptr); }
     frmTip& Tip() override { return Make(m_tip, m_program, nullptr); }
     frmAbout& About() override { return Make(m_about, m_program, nullptr); }
-    QWidget* MainMenuWindow() override { return nullptr; }
-    void ShowMainMenu() override { ++mainMenuShown; }
+    void StartQuiz(QuizRequest request) override { quizzes.append(std::move(request)); }
 
-    int mainMenuShown = 0;
+    // The quizzes the Designer asked to start.
+    QList<QuizRequest> quizzes;
 
 private:
     template <typename Window, typename... Args>
     Window& Make(std::unique_ptr<Window>& window, Args&&... args) {
-        if (!window) {
+        if (!window)
             window = std::make_unique<Window>(std::forward<Args>(args)...);
-            m_program.RegisterWindow(*window);
-        }
         return *window;
     }
 
     Program& m_program;
-    std::unique_ptr<frmMain> m_quiz;
     std::unique_ptr<frmLogin> m_login;
     std::unique_ptr<frmTip> m_tip;
     std::unique_ptr<frmAbout> m_about;
@@ -49,7 +45,7 @@ private:
 struct DesignerFixture {
     DesignerFixture() : fakes(folder.path()), windows(fakes.program), designer(fakes.program, windows) {
         QDir().mkpath(DatabaseFolder(fakes.program.services().paths));
-        fakes.program.RegisterWindow(designer);
+        QObject::connect(&designer, &frmDesign::closed, [this] { ++closings; });
     }
 
     QString DatabasePath(const QString& name) const {
@@ -76,4 +72,6 @@ struct DesignerFixture {
     FakeProgram fakes;
     TestDesignerWindows windows;
     frmDesign designer;
+    // How often the Designer closed and handed back to the window it was opened over.
+    int closings = 0;
 };

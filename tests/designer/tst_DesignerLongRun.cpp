@@ -100,7 +100,7 @@ private:
                 m_database.Items.append(stored);
             }
         }
-        m_session = std::make_unique<DesignerSession>(m_database, m_messages, m_settings, m_dirty);
+        m_session = std::make_unique<DesignerSession>(m_document, m_messages, m_settings);
         if (kind > 0) {
             m_session->FillUps();
             // An empty database's blank item is not listed.
@@ -363,10 +363,10 @@ private:
 
     std::mt19937 m_script{ScriptSeed};
     QTemporaryDir m_folder;
-    QuizDatabase m_database;
+    QuizDocument m_document;
+    QuizDatabase& m_database = m_document.Database();
     ScriptedMessages m_messages;
     ProgramSettings m_settings;
-    bool m_dirty = false;
     std::unique_ptr<DesignerSession> m_session;
 
     QList<QuizItem> m_expected; // the item each entry must open, in the list's order

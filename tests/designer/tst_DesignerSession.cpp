@@ -21,11 +21,11 @@ struct Fixture {
             session.FillUps();
     }
     QTemporaryDir folder;
-    QuizDatabase database;
+    QuizDocument document;
+    QuizDatabase& database = document.Database();
     ScriptedMessages messages;
     ProgramSettings settings;
-    bool dirty = false;
-    DesignerSession session{database, messages, settings, dirty};
+    DesignerSession session{document, messages, settings};
 };
 
 EditFields NewFields(const QString& question) {
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(first.selectRow, 0);
         QCOMPARE(f.database.ItemCount(), 1);
         QCOMPARE(f.database.Item(1).QuestionText, QString("First"));
-        QVERIFY(f.dirty);
+        QVERIFY(f.document.IsModified());
         QCOMPARE(f.session.SaveCaption(), QString("&Save Database*"));
         QVERIFY(!f.session.Modes().EditMode());
 
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
         QCOMPARE(f.database.ItemCount(), 2);
-        QVERIFY(f.session.Modes().EditMode() && !f.dirty);
+        QVERIFY(f.session.Modes().EditMode() && !f.document.IsModified());
     }
 
     void confirmChanges() {
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(confirmed.showRow, 2);
         QCOMPARE(f.database.Item(3), BuildItem(fields, BuildKind::ConfirmChanges));
         QCOMPARE(f.session.List().Entry(2).text, QString("<mode=tf>Edited|line "));
-        QVERIFY(f.dirty && !f.session.Modes().EditMode());
+        QVERIFY(f.document.IsModified() && !f.session.Modes().EditMode());
 
         f.session.EditClicked(Single(0), fields);
         fields.question = " ";
@@ -193,7 +193,7 @@ private slots:
         const CommandOutcome outcome = f.session.Delete(Single(1), false, {});
         QCOMPARE(f.messages.texts(), confirm ? QStringList{"Delete \"Q2\"?"} : QStringList{});
         QCOMPARE(outcome.done, deleted);
-        QCOMPARE(f.dirty, deleted);
+        QCOMPARE(f.document.IsModified(), deleted);
         if (!deleted) {
             QCOMPARE(f.database.ItemCount(), 5);
             return;
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(ClosingStep, step);
         Fixture f(2);
-        f.dirty = dirty;
+        f.document.SetModified(dirty);
         f.messages.answers.enqueue(answer);
         QCOMPARE(f.session.AskBeforeClosing(tutorial, {}), step);
         QCOMPARE(f.messages.texts(), question.isEmpty() ? QStringList{} : QStringList{question});

@@ -152,7 +152,7 @@ private:
         f.trueFalse = Switch().TrueFalse();
         for (int n = 1; n <= 4; ++n)
             f.answers[n - 1] = Answer(n).text();
-        f.cIndex = m_f.designer.cIndex;
+        f.cIndex = m_f.designer.CorrectChoice();
         f.reviews = Reviews().toPlainText().replace("\n", "\r\n");
         return shown;
     }
@@ -663,7 +663,7 @@ private slots:
                               : QuickSteps;
         StatefulRun run(f, seed);
         run.Go(steps);
-        f.fakes.program.flags().Quitting = true;
+        f.fakes.program.session().BeginQuitting();
     }
 };
 

@@ -114,7 +114,7 @@ private:
             Click(quiz, "imgAdmin");
             return;
         }
-        if (draw < 12 && m_r.program.flags().TestingItem) {
+        if (draw < 12 && quiz.Request().origin == QuizOrigin::ItemTest) {
             quiz.close();
             return;
         }
@@ -240,7 +240,7 @@ private slots:
                               : QuickSteps;
         Script script(registry, seed);
         script.Go(steps);
-        registry.program.flags().Quitting = true;
+        registry.program.session().BeginQuitting();
     }
 };
 

@@ -90,7 +90,7 @@ private slots:
         f->fakes.store.Save(ApplicationName, GeneralSection, "ShowTipsStartup", "0");
     }
     void cleanup() {
-        f->fakes.program.flags().Quitting = true;
+        f->fakes.program.session().BeginQuitting();
         f.reset();
     }
 
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(Button("cmdEdit")->isEnabled());
         QVERIFY(!Menu("mnuSave")->isEnabled());
         QVERIFY(Menu("mnuStartQuiz")->isEnabled());
-        QCOMPARE(f->designer.cIndex, 2);
+        QCOMPARE(f->designer.CorrectChoice(), 2);
         QVERIFY(Messages().shown.isEmpty());
     }
 
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(Button("cmdAdd")->text(), "&New Question");
         QVERIFY(Menu("mnuSave")->isEnabled());
         QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
-        QVERIFY(f->fakes.program.flags().DatabaseDirty);
+        QVERIFY(f->fakes.program.document().IsModified());
 
         // The same question in other letters is refused, and the list shows the existing entry.
         Click("cmdAdd");
@@ -265,7 +265,7 @@ private slots:
         Menu("mnuSave")->trigger();
         QVERIFY(!Menu("mnuSave")->isEnabled());
         QCOMPARE(Menu("mnuSave")->text(), "&Save Database");
-        QVERIFY(!f->fakes.program.flags().DatabaseDirty);
+        QVERIFY(!f->fakes.program.document().IsModified());
 
         QuizDatabase reread;
         reread.Path = Database().Path;
@@ -432,7 +432,7 @@ private slots:
     QStringList FieldsShown() {
         QStringList shown{Child<QPlainTextEdit>("txtQuestion")->toPlainText(),
                           Child<QPlainTextEdit>("txtReviews")->toPlainText(),
-                          QString::number(f->designer.cIndex),
+                          QString::number(f->designer.CorrectChoice()),
                           Child<QuestionTypeSwitch>("picQModeHolder")->TrueFalse() ? "TF" : "MC"};
         for (int i = 1; i <= 4; ++i)
             shown.append(Child<QLineEdit>(QString("txtAns%1").arg(i))->text());
@@ -758,7 +758,7 @@ private slots:
 
     void findOpensOverTheList() {
         f->OpenOn(FiveItems());
-        f->designer.findWhat = "Question 4";
+        f->designer.SetFindWhat("Question 4");
         Menu("mnuFind")->trigger();
         auto* find = f->designer.findChild<QDialog*>("frmFind");
         QVERIFY(find && find->isVisible());
@@ -775,8 +775,8 @@ private slots:
             Messages().texts().last(),
             "You haven't saved the changes made to the current database. \r\nSave it now before exitting?");
         QVERIFY(!f->designer.isVisible());
-        QCOMPARE(f->windows.mainMenuShown, 1);
-        QVERIFY(!f->fakes.program.flags().DatabaseDirty);
+        QCOMPARE(f->closings, 1);
+        QVERIFY(!f->fakes.program.document().IsModified());
         QuizDatabase reread;
         reread.Path = Database().Path;
         QVERIFY(LoadDatabase(reread, Messages()));
@@ -784,7 +784,7 @@ private slots:
     }
 
     void firstRunWelcomeAndItsMark() {
-        f->fakes.program.flags().FirstRun = true;
+        f->fakes.program.session().RestoreFirstRun(true);
         f->OpenNew();
         QCOMPARE(Messages().shown.value(0).title, "Designer Page - Welcome");
         QCOMPARE(
@@ -793,7 +793,7 @@ private slots:
         Answer({MsgResult::No});
         f->designer.close();
         QCOMPARE(f->fakes.store.Get(ApplicationName, MiscSection, "IsFirstTime", {}), "0");
-        QVERIFY(!f->fakes.program.flags().FirstRun);
+        QVERIFY(!f->fakes.program.session().FirstRun());
     }
 
     void formattingButtonsAndKeys() {
@@ -906,7 +906,7 @@ private slots:
     void tutorialStartsAndQuits() {
         f->OpenNew();
         Menu("mnuTutorial")->trigger();
-        QVERIFY(f->fakes.program.flags().TutorialActive);
+        QVERIFY(f->designer.Tutorial().Active());
         QVERIFY(Child<QWidget>("picWizard")->isVisible());
         QCOMPARE(Child<QLabel>("lblWTitle")->text(), "Beginner's Tutorial");
         QVERIFY(!Button("cmdAdd")->isEnabled());
@@ -923,7 +923,7 @@ private slots:
         QTest::mouseClick(Child<QWidget>("lblWQuit"), Qt::LeftButton);
         QCOMPARE(Messages().texts(), QStringList({"Quit the tutorial?"}));
         QVERIFY(!f->designer.isVisible());
-        QVERIFY(!f->fakes.program.flags().TutorialActive);
+        QVERIFY(!f->designer.Tutorial().Active());
         QCOMPARE(Database().ItemCount(), 1);
         QVERIFY(Database().Item(1).QuestionText.isEmpty());
 
@@ -1014,7 +1014,7 @@ private slots:
         QVERIFY(completed);
         QVERIFY(mostEntries >= 3); // the first item and at least two more
         QVERIFY2(!script.Active(), qPrintable(QString("stuck at step %1").arg(script.TutorialStep())));
-        QVERIFY(!f->fakes.program.flags().TutorialActive);
+        QVERIFY(!f->designer.Tutorial().Active());
         QCOMPARE(List()->count(), 0);
         QCOMPARE(Child<QLabel>("lblQNum")->text(), "Question &List (0):");
         for (const char* menu :

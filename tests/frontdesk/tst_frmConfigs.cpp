@@ -196,10 +196,8 @@ private slots:
         ConfigsFixture fixture;
         fixture.program.database().Items = {
             MakeItem("Capital of France?", {"Paris", "Lyon", "Nice", "Lille"}, 1)};
-        fixture.program.flags().RunQuestionCount = 1;
         frmMain screen(fixture.program);
-        screen.Load();
-        screen.RandomQuestion(false, 0);
+        screen.Start(RequestFor(fixture.program.database(), QuizOrigin::MainMenu));
         QWidget* tray = Find(screen, "lblHideRev");
         QWidget* later = Find(screen, "cmdButtons3");
         QWidget* restart = Find(screen, "cmdButtons4");

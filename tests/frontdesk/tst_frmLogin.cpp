@@ -179,9 +179,8 @@ private slots:
 
     void rightPasswordIsGrantedWithTheSound() {
         LoginFixture fixture(m_store);
-        fixture.program.flags().SoundOn = false;
+        fixture.program.session().SwitchSound(fixture.program.services().paths);
         QVERIFY(fixture.Ask(LoginCaller::MainMenu, {Password}));
-        QVERIFY(!fixture.program.flags().LoginGranted);
         QCOMPARE(fixture.sound.played, QStringList{"qrc:/frontdesk/login.wav"});
         QVERIFY(QFile::exists(":/frontdesk/login.wav"));
         QVERIFY(fixture.messages.shown.isEmpty());
@@ -207,12 +206,12 @@ private slots:
         QCOMPARE(fixture.messages.shown[0].title, QString("Admin Login"));
         QCOMPARE(fixture.messages.shown[4].title, caption);
         QCOMPARE(fixture.messages.shown[4].icon, MsgIcon::Exclamation);
-        QCOMPARE(fixture.login.FailureCount(), 0);
+        QCOMPARE(fixture.program.session().FailureCount(), 0);
         QVERIFY(fixture.sound.played.isEmpty());
 
         fixture.clock.now = fixture.clock.now.addSecs(100);
         const std::optional<int> left =
-            LockoutSecondsLeft(fixture.program.flags().LockoutStart, fixture.clock);
+            LockoutSecondsLeft(fixture.program.session().LockoutStart(), fixture.clock);
         QCOMPARE(left, std::optional<int>(80));
         QCOMPARE(
             LockoutMessage(*left),
@@ -222,13 +221,13 @@ private slots:
     void failuresCountOverTheWholeRun() {
         LoginFixture fixture(m_store);
         QVERIFY(!fixture.Ask(LoginCaller::MainMenu, {"a", "b", QString()}));
-        QCOMPARE(fixture.login.FailureCount(), 2);
+        QCOMPARE(fixture.program.session().FailureCount(), 2);
         QVERIFY(fixture.Ask(LoginCaller::MainMenu, {"c", "d", Password}));
-        QCOMPARE(fixture.login.FailureCount(), 4);
-        QVERIFY(!fixture.program.flags().LockoutStart);
+        QCOMPARE(fixture.program.session().FailureCount(), 4);
+        QVERIFY(!fixture.program.session().LockoutStart());
 
         QVERIFY(!fixture.Ask(LoginCaller::MainMenu, {"e"}));
-        QVERIFY(fixture.program.flags().LockoutStart);
+        QVERIFY(fixture.program.session().LockoutStart());
         QCOMPARE(fixture.messages.texts().last(), QString(LockedOut));
     }
 
@@ -237,7 +236,7 @@ private slots:
         {
             LoginFixture first(m_store);
             QVERIFY(!first.Ask(LoginCaller::QuizScreen, {"1", "2", "3", "4", "5"}));
-            begun = *first.program.flags().LockoutStart;
+            begun = *first.program.session().LockoutStart();
         }
         LoginFixture second(m_store);
         second.clock.now = second.clock.now.addSecs(170);
@@ -267,11 +266,11 @@ private slots:
         QFETCH(bool, after);
 
         LoginFixture fixture(m_store);
-        fixture.program.flags().StayLoggedIn = before;
+        fixture.program.session().SetStaysLoggedIn(before);
         frmMain screen(fixture.program);
         screen.show();
         QVERIFY(fixture.Ask(caller, {Password}, ticked));
-        QCOMPARE(fixture.program.flags().StayLoggedIn, after);
+        QCOMPARE(fixture.program.session().StaysLoggedIn(), after);
         QCOMPARE(Find(screen, "imgAdmin")->property("picture").toString().contains("logged_in"), after);
     }
 
@@ -293,13 +292,13 @@ private slots:
 
         LoginFixture fixture(m_store);
         for (const QString& guess : guesses) {
-            QVERIFY(!fixture.program.flags().LockoutStart);
+            QVERIFY(!fixture.program.session().LockoutStart());
             QVERIFY(!fixture.Guess(guess));
         }
 
-        QVERIFY(fixture.program.flags().LockoutStart);
+        QVERIFY(fixture.program.session().LockoutStart());
         QVERIFY(ReadLockoutStart(m_store));
-        QCOMPARE(fixture.login.FailureCount(), 0);
+        QCOMPARE(fixture.program.session().FailureCount(), 0);
         QCOMPARE(fixture.messages.texts().last(), QString(LockedOut));
         QCOMPARE(fixture.messages.shown.last().title, lockoutTitle);
         QVERIFY(!fixture.messages.texts().mid(0, fixture.messages.shown.size() - 1).contains(LockedOut));
@@ -321,11 +320,11 @@ private slots:
                 QCOMPARE(fixture.Guess(guess), guess == kinds[0]);
                 modelCount = wrong ? (modelCount + 1) % LockoutFailureCount : modelCount;
                 const bool lockout = wrong && modelCount == 0;
-                QCOMPARE(fixture.login.FailureCount(), modelCount);
-                QCOMPARE(fixture.program.flags().LockoutStart.has_value(), lockout);
+                QCOMPARE(fixture.program.session().FailureCount(), modelCount);
+                QCOMPARE(fixture.program.session().LockoutStart().has_value(), lockout);
                 QCOMPARE(fixture.messages.texts().mid(told).contains(LockedOut), lockout);
                 // The lock-out is over before the next guess.
-                fixture.program.flags().LockoutStart.reset();
+                fixture.program.session().RestoreLockout(std::nullopt);
             }
         }
     }

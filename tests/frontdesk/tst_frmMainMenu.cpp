@@ -70,20 +70,17 @@ public:
     frmMainMenu& Open() {
         if (!menu) {
             menu = std::make_unique<frmMainMenu>(program, *this, instance);
-            menu->CtrlHeld = [this] { return ctrl; };
-            program.RegisterWindow(*menu);
+            menu->UseCtrlProbe([this] { return ctrl; });
         }
         if (!menu->Load())
             qWarning("the menu refused to load");
         return *menu;
     }
 
-    frmMain& QuizScreen() override {
-        if (!quiz) {
+    void StartQuiz(QuizRequest request) override {
+        if (!quiz)
             quiz = std::make_unique<frmMain>(program);
-            program.RegisterWindow(*quiz);
-        }
-        return *quiz;
+        quiz->Start(std::move(request));
     }
     frmLogin& Login() override {
         if (!login)
@@ -96,6 +93,11 @@ public:
         return *about;
     }
     void ShowDesigner(DesignerEntry entry) override { designerEntries.append(entry); }
+    void CloseAll() override {
+        for (QWidget* window : {static_cast<QWidget*>(menu.get()), static_cast<QWidget*>(quiz.get())})
+            if (window && window->isVisible())
+                window->close();
+    }
 
     template <typename Control = QWidget> Control* Find(const QString& name) const {
         auto* control = menu->findChild<Control*>(name);
@@ -224,7 +226,7 @@ private slots:
         QCOMPARE(EnabledNumbers(fixture), enabledNumbers);
         QCOMPARE(fixture.Find("opQNum10")->isEnabled(), allAvailable);
         QCOMPARE(SelectedChoice(fixture), selected);
-        QCOMPARE(fixture.program.flags().RunQuestionCount, runQuestionCount);
+        QCOMPARE(fixture.menu->QuestionCount(), runQuestionCount);
         QVERIFY(fixture.Find<QRadioButton>("opMode1")->isChecked()); // a free run to begin with
         QCOMPARE(fixture.program.database().ItemCount(), 1);
         if (items > 0)
@@ -243,12 +245,13 @@ private slots:
         auto* list = fixture.Find<QComboBox>("cboFileList");
         QCOMPARE(list->itemText(0), QString("alpha.mcv"));
         QCOMPARE(fixture.Find("lblTitle")->toolTip(), QString(" alpha "));
-        QVERIFY(fixture.program.database().Header.HasPassword());
+        // Showing a header opens nothing: the open document keeps no header of the selection.
+        QVERIFY(!fixture.program.database().Header.HasPassword());
 
         list->setCurrentIndex(1);
         QCOMPARE(fixture.Text("lblTitle"), QString("Beta"));
         QCOMPARE(SelectedChoice(fixture), AllAvailableChoice);
-        QCOMPARE(fixture.program.flags().RunQuestionCount, 7);
+        QCOMPARE(fixture.menu->QuestionCount(), 7);
         QVERIFY(!fixture.program.database().Header.HasPassword());
     }
 
@@ -295,7 +298,7 @@ private slots:
         QVERIFY(checked("opMode0") && checked("opTimeSub3"));
         QCOMPARE(fixture.Find("opTimeSub4")->toolTip(), QString(" 45 secs. X No. of question "));
         fixture.Click("opQNum1");
-        QCOMPARE(fixture.program.flags().RunQuestionCount, 20);
+        QCOMPARE(fixture.menu->QuestionCount(), 20);
     }
 
     void startQuiz_data() {
@@ -330,8 +333,8 @@ private slots:
         QVERIFY(fixture.quiz && fixture.quiz->isVisible());
         QVERIFY(!menu.isVisible());
         frmMain& quiz = *fixture.quiz;
-        QCOMPARE(int(quiz.qTime), limit);
-        QCOMPARE(int(quiz.T), limit);
+        QCOMPARE(int(quiz.Request().timeLimit), limit);
+        QCOMPARE(quiz.Request().questionCount, 20);
         QCOMPARE(quiz.findChild<QLabel*>("lblTimer")->text(), timeLabel);
         QCOMPARE(quiz.findChild<QLabel*>("lblRemaining")->text(), QString("Question 1 of 20"));
         QCOMPARE(quiz.windowTitle(), QString("Zuzezuza Zazudi Veltrom - quiz"));
@@ -416,7 +419,6 @@ private slots:
         QCOMPARE(fixture.designerEntries,
                  entered ? QList<DesignerEntry>{DesignerEntry::EditDatabase} : QList<DesignerEntry>{});
         QCOMPARE(fixture.program.database().ItemCount(), entered ? 25 : 1);
-        QVERIFY(!fixture.program.flags().LoginGranted);
         QVERIFY(!fixture.quiz);
     }
 
@@ -432,7 +434,7 @@ private slots:
             fixture.ctrl = true;
             fixture.messages.onModal = TypePasswords({"a", "b", "c", "d", "e"});
             fixture.Click("cmdMenu0");
-            QVERIFY(fixture.program.flags().LockoutStart);
+            QVERIFY(fixture.program.session().LockoutStart());
             lockedAt = fixture.clock.now;
 
             fixture.clock.now = lockedAt.addSecs(100);
@@ -460,7 +462,7 @@ private slots:
         restarted.Click("cmdMenu0");
         QCOMPARE(restarted.messages.modals.size(), 1);
         QCOMPARE(restarted.designerEntries, QList<DesignerEntry>{DesignerEntry::EditDatabase});
-        QVERIFY(!restarted.program.flags().LockoutStart);
+        QVERIFY(!restarted.program.session().LockoutStart());
     }
 
     // Sound starts off when there is nothing to play, and cannot be switched on then.
@@ -497,7 +499,7 @@ private slots:
         auto* button = fixture.Find<QPushButton>("cmdMenu1");
         QCOMPARE(button->isEnabled(), buttonEnabled);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(fixture.program.flags().SoundOn, caption == "Sound: ON");
+        QCOMPARE(fixture.program.session().SoundOn(), caption == "Sound: ON");
         if (buttonEnabled)
             fixture.Click("cmdMenu1");
         QCOMPARE(button->text(), afterClick);
@@ -533,7 +535,7 @@ private slots:
         MenuFixture fixture(store, folder.path());
         frmMainMenu& menu = fixture.Open();
         const qint64 lockedAt = fixture.clock.now.toSecsSinceEpoch() - 10;
-        fixture.program.flags().LockoutStart = lockedAt;
+        fixture.program.session().RestoreLockout(lockedAt);
         for (MsgResult answer : answers)
             fixture.messages.answers.enqueue(answer);
 
@@ -544,7 +546,7 @@ private slots:
             QCOMPARE(fixture.messages.shown.first().buttons, MsgButtons::YesNo);
         }
         QCOMPARE(menu.isVisible(), !closed);
-        QCOMPARE(fixture.program.flags().Quitting, closed);
+        QCOMPARE(fixture.program.session().Quitting(), closed);
         QCOMPARE(ReadLockoutStart(store), closed ? std::optional<qint64>(lockedAt) : std::nullopt);
     }
 
@@ -559,7 +561,7 @@ private slots:
         QVERIFY(menu.isVisible());
         fixture.messages.answers.enqueue(MsgResult::Yes);
         QVERIFY(menu.close());
-        QVERIFY(fixture.program.flags().Quitting);
+        QVERIFY(fixture.program.session().Quitting());
     }
 
     void aboutAndCreate() {
@@ -634,7 +636,7 @@ private slots:
         fixture.Open();
         QCOMPARE(list->currentText(), QString("beta.mcv"));
         QCOMPARE(fixture.Text("lblTitle"), QString("beta"));
-        QCOMPARE(fixture.program.flags().RunQuestionCount, 10);
+        QCOMPARE(fixture.menu->QuestionCount(), 10);
 
         QVERIFY(QFile::remove(QDir(DatabaseFolderOf(folder)).filePath("beta.mcv")));
         fixture.Open();
@@ -670,7 +672,7 @@ private slots:
         for (const auto& [key, value] : general)
             store.Save(ApplicationName, GeneralSection, key, value);
         frmMainMenu& menu = fixture.Open();
-        QCOMPARE(fixture.program.flags().FirstRun, firstRun);
+        QCOMPARE(fixture.program.session().FirstRun(), firstRun);
         QCOMPARE(fixture.messages.texts(), expected);
         QVERIFY(menu.isVisible());
         if (!expected.isEmpty() && firstRun)

@@ -80,7 +80,7 @@ struct ManagerFixture {
         QDir().mkpath(Folder());
         program.database() = SampleDatabase({});
         program.database().Header.Author = "Open Author";
-        program.flags().DatabaseDirty = true;
+        program.document().SetModified(true);
         messages.onModal = [this](QDialog& dialog) {
             if (&dialog == &login)
                 return TypePassword(dialog);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(stillOpen, savedAs.isEmpty());
         QCOMPARE(fixture.messages.texts().contains(ReplaceQuestion), !existing.isEmpty());
         QCOMPARE(QDir(fixture.Folder()).entryList(QDir::Files).size(), existing.isEmpty() ? int(saved) : 1);
-        QCOMPARE(fixture.program.flags().DatabaseDirty, !saved);
+        QCOMPARE(fixture.program.document().IsModified(), !saved);
         QCOMPARE(fixture.designer.saved, int(saved));
         if (!saved) {
             // No selects the existing file; the title, author and name given stay for the next try.
@@ -299,7 +299,7 @@ private slots:
                  QStringList{DatabaseFolderName});
         QVERIFY(QDir(fixture.Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
         QCOMPARE(fixture.program.database().Path, originalPath);
-        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.program.document().IsModified());
     }
 
     void failedSaveStaysOpen() {
@@ -336,7 +336,7 @@ private slots:
         };
         QVERIFY(!fixture.manager.SaveDatabaseAs());
 
-        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.program.document().IsModified());
         QVERIFY(fixture.program.database().Path.isEmpty());
         QCOMPARE(fixture.program.database().Header.Created.Trimmed(), "March 14, 2026 - 09:26 AM");
         QCOMPARE(fixture.designer.saved, 0);
@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(fixture.messages.texts().contains(UnsavedQuestion), unsaved && (typed.isEmpty() || loaded));
         QCOMPARE(fixture.designer.saveCommands, int(unsaved));
         QCOMPARE(fixture.designer.opened, int(loaded));
-        QCOMPARE(fixture.program.flags().DatabaseDirty, !loaded);
+        QCOMPARE(fixture.program.document().IsModified(), !loaded);
         if (loaded) {
             QCOMPARE(fixture.program.database().Path, fixture.PathOf("Chemistry.mcv"));
             QCOMPARE(fixture.program.database().Header.Title.Trimmed(), "Chemistry");
@@ -535,7 +535,7 @@ private slots:
             header.Password = "pw";
             header.SecurityQuestion = "Pet?";
             header.SecurityAnswer = "Tiger";
-            fixture.program.flags().DatabaseDirty = false;
+            fixture.program.document().SetModified(false);
             struct Names {
                 QString title, author;
                 bool operator==(const Names&) const = default;
@@ -665,7 +665,7 @@ private slots:
     void openDuringLockout() {
         ManagerFixture fixture;
         fixture.WriteFile("Chemistry.mcv", "Chemistry", "Ann", "pw");
-        fixture.program.flags().LockoutStart = LockoutStartNow(fixture.clock) - 60;
+        fixture.program.session().RestoreLockout(LockoutStartNow(fixture.clock) - 60);
         fixture.inManager = [&](frmManageDB&) {
             fixture.Select("Chemistry.mcv");
             fixture.ClickAction();

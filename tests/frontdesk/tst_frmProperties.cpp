@@ -191,7 +191,7 @@ private slots:
         const bool accepted = message == "Password has been changed.";
 
         PropertiesFixture fixture(current);
-        fixture.program.flags().StayLoggedIn = true;
+        fixture.program.session().SetStaysLoggedIn(true);
         QString bullets, passwordShown, oldLeft;
         bool removeEnabled = false;
         fixture.inProperties = [&](QDialog& dialog) {
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(fixture.program.database().Header.Password.Trimmed(), password);
         QCOMPARE(passwordShown, QString(password.size(), QChar(0x2022)));
         QCOMPARE(removeEnabled, !password.isEmpty());
-        QCOMPARE(fixture.program.flags().StayLoggedIn, !accepted);
+        QCOMPARE(fixture.program.session().StaysLoggedIn(), !accepted);
         if (message == "Wrong old password.")
             QCOMPARE(oldLeft, QString());
         QCOMPARE(fixture.StoredHeader().Password.Trimmed(), password);

@@ -42,10 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FakeClock clock;
     ScriptedRandom random;
     random.sequence = {0.0, 0.7, 0.3, 0.999};
-    QuizRun run(loaded.database, settings, screen, messages, clock, random);
-    run.ScreenLoaded();
+    QuizRun run(settings, screen, messages, clock, random);
     const int questions = qMin(loaded.database.ItemCount(), 40);
-    run.SetRunQuestionCount(questions);
+    run.Start(loaded.database.Items, questions);
 
     for (int question = 1; question <= questions; ++question) {
         if (!run.RandomQuestion(false, 0))

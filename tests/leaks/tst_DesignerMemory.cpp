@@ -54,7 +54,7 @@ class tst_DesignerMemory : public QObject {
     static void RunSession(WholeProgram& whole) {
         ScriptedMessages& messages = whole.fakes.messages;
         frmMainMenu& menu = whole.windows.MainMenu();
-        menu.CtrlHeld = [] { return true; };
+        menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         frmDesign& designer = whole.windows.Designer();
         auto* list = Find<QListWidget>(designer, "lstQuestion");
@@ -109,7 +109,7 @@ class tst_DesignerMemory : public QObject {
         Click(designer, "cmdDelete");
         QCOMPARE(list->count(), 5);
 
-        designer.findWhat = "protons";
+        designer.SetFindWhat("protons");
         Trigger(designer, "mnuFind");
         auto* find = designer.findChild<QDialog*>("frmFind");
         QVERIFY(find && find->isVisible());
@@ -145,7 +145,7 @@ private slots:
             return;
 
         whole.Exit();
-        QVERIFY(whole.fakes.program.flags().Quitting);
+        QVERIFY(whole.fakes.program.session().Quitting());
         QVERIFY(!whole.windows.MainMenu().isVisible());
         QVERIFY(whole.fakes.messages.texts().contains("Exit program?"));
     }

@@ -121,7 +121,7 @@ private slots:
             return;
 
         whole.Exit();
-        QVERIFY(whole.fakes.program.flags().Quitting);
+        QVERIFY(whole.fakes.program.session().Quitting());
         QVERIFY(!whole.windows.MainMenu().isVisible());
         QCOMPARE(whole.fakes.messages.texts().count("You've finished the test."), 2);
     }

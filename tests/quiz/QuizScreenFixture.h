@@ -94,16 +94,14 @@ struct QuizScreenFixture {
     }
 
     // As the Main Menu's Start Quiz does.
-    frmMain& Start(int questions, qint16 timeLimit = 0) {
-        program.flags().RunQuestionCount = questions;
+    frmMain& Start(int questions, qint16 timeLimit = 0, int firstItem = 0) {
         if (!screen)
             screen = std::make_unique<frmMain>(program);
-        screen->Load();
-        screen->qTime = timeLimit;
-        screen->StartCountdown();
-        screen->ShowSoundState();
-        screen->RandomQuestion(false, 0);
-        screen->show();
+        QuizRequest request = RequestFor(program.database(), QuizOrigin::MainMenu);
+        request.questionCount = questions;
+        request.timeLimit = timeLimit;
+        request.firstItem = firstItem;
+        screen->Start(std::move(request));
         return *screen;
     }
 };

@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QString state = argc > 1 ? QString(argv[1]) : QString("mc");
     QuizScreenFixture fixture;
-    fixture.program.flags().SoundOn = false;
+    fixture.program.session().SwitchSound(fixture.program.services().paths);
     if (state.startsWith("long")) {
         fixture.program.database().Items = LongestItems();
         state = state.mid(4);

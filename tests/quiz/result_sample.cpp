@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     IniSettingsStore store(QDir::tempPath());
     DesktopLauncher launcher;
     Program program({messages, sound, clock, random, store, launcher, AppPaths::OfRunningProgram()});
-    program.flags().SoundOn = false;
+    program.session().SwitchSound(program.services().paths);
 
     if (argc > 1 && QString(argv[1]) == "randolute") {
         frmHint hint(program, nullptr);

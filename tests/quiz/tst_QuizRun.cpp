@@ -43,13 +43,17 @@ struct Bench {
     TimeRunsOutMessages messages;
     FakeClock clock;
     ScriptedRandom random;
-    QuizRun run{database, settings, screen, messages, clock, random};
+    QuizRun run{settings, screen, messages, clock, random};
 
     explicit Bench(const QList<QuizItem>& items, int questions = 0, bool shuffleSlots = false) {
         database.Items = items;
         settings.ShuffleSlots = shuffleSlots;
-        run.ScreenLoaded();
-        run.SetRunQuestionCount(questions > 0 ? questions : int(items.size()));
+        StartRun(questions > 0 ? questions : int(items.size()));
+    }
+
+    // A new run on the database's items as they are now, its first item presented.
+    void StartRun(int questions) {
+        run.Start(database.Items, questions);
         run.RandomQuestion(false, 0);
     }
 
@@ -219,10 +223,10 @@ private slots:
             bench.run.NextQuestion();
         }
         QCOMPARE(bench.AnswerWrong(), RunStep::ShowResult);
-        // A count asked for counts from the next run on.
-        bench.run.SetRunQuestionCount(0);
-        QCOMPARE(bench.run.RunQuestionCount(), 3);
+        // A restart keeps the count; a count below one asks one question.
         bench.run.RestartQuiz(false, 0);
+        QCOMPARE(bench.run.RunQuestionCount(), 3);
+        bench.StartRun(0);
         QCOMPARE(bench.run.RunQuestionCount(), 1);
     }
 
@@ -285,7 +289,7 @@ private slots:
         bench.database.Item(1).Choice(4) = choiceD;
         bench.random.sequence = {0.0, 0.1, 0.9, 0.9};
         bench.random.next = 0;
-        bench.run.RestartQuiz(false, 0);
+        bench.StartRun(1);
         QCOMPARE(bench.run.Item().QuestionCaption, statement);
         QCOMPARE(bench.run.SlotOrder().size(), slotCount);
         QCOMPARE(bench.run.AnswerTrueFalse(2), RunStep::ShowResult); // neither statement is true
@@ -480,7 +484,7 @@ private slots:
         QFETCH(QList<int>, items);
         QFETCH(int, restarts);
         Bench bench(NumberedItems(3));
-        bench.run.ScreenLoaded();
+        bench.run.Start(bench.database.Items, 3);
         if (viaRestart) {
             bench.run.RestartQuiz(true, index);
         } else {
@@ -680,7 +684,7 @@ private slots:
     }
 
     // The Designer may change the database while a run waits behind it: the run keeps the items
-    // it started with, and the next run takes the database as it is then.
+    // it started with, also through a restart, and the next start takes the items it is given.
     void itemsChangedDuringARun() {
         Bench bench(NumberedItems(4), 4); // the right answer in B for every item
         bench.settings.UseNextButton = 1;
@@ -697,6 +701,9 @@ private slots:
         QCOMPARE(bench.run.Progress().QuestionCount, 4);
 
         bench.run.RestartQuiz(false, 0);
+        QCOMPARE(bench.run.RunQuestionCount(), 4);
+        QCOMPARE(bench.run.ranAnswer(), 2);
+        bench.StartRun(4);
         QCOMPARE(bench.run.RunQuestionCount(), 2);
         QCOMPARE(bench.run.RunOrder().size(), 2);
         QCOMPARE(bench.run.ranAnswer(), 1);

@@ -267,7 +267,7 @@ private:
         case Action::Restart:
             ++m_figures.restarts;
             m_run.RestartQuiz(false, 0);
-            NewRun();
+            RestartedRun();
             Presented(false);
             break;
         case Action::Menu:
@@ -290,8 +290,7 @@ private:
         m_settings.ShowCorrections = Chance(50);
         m_settings.AutoShowResult = Chance(50);
         m_requested = PickQuestionCount();
-        m_run.ScreenLoaded();
-        m_run.SetRunQuestionCount(m_requested);
+        m_run.Start(m_database.Items, m_requested);
         QVERIFY(m_run.RandomQuestion(false, 0));
         NewRun();
         Presented(false);
@@ -300,21 +299,20 @@ private:
     // The Designer's Test Selected Item: the screen loaded afresh, one chosen item first.
     void TestSelectedItem() {
         const int index = PickDesignerIndex();
-        m_run.ScreenLoaded();
-        m_run.SetRunQuestionCount(m_requested);
-        m_run.ResetControls();
+        m_run.Start(m_database.Items, m_requested);
         const bool presented = m_run.RandomQuestion(true, index);
         NewRun();
         QCOMPARE(presented, index <= m_runItems.size());
         Forced(index);
     }
 
-    // The Designer's Start This Quiz over the screen that was running behind it.
+    // The Designer's Start This Quiz: a new run on the database as it is, one chosen item first.
     void StartThisQuiz() {
-        ++m_figures.restarts;
         const int index = PickDesignerIndex();
-        m_run.RestartQuiz(true, index);
+        m_run.Start(m_database.Items, m_requested);
+        const bool presented = m_run.RandomQuestion(true, index);
         NewRun();
+        QCOMPARE(presented, index <= m_runItems.size());
         Forced(index);
     }
 
@@ -332,6 +330,11 @@ private:
         ++m_figures.runs;
         m_runItems = m_database.Items;
         m_count = std::clamp(m_requested, 1, int(m_runItems.size()));
+        RestartedRun();
+    }
+
+    // Restart: the run begins again on its own items, whatever the database holds now.
+    void RestartedRun() {
         m_question = 1;
         m_over = false;
         m_awaiting = false;
@@ -547,7 +550,7 @@ private:
     TimeRunsOutMessages m_messages;
     FakeClock m_clock;
     SeededRandom m_random;
-    QuizRun m_run{m_database, m_settings, m_screen, m_messages, m_clock, m_random};
+    QuizRun m_run{m_settings, m_screen, m_messages, m_clock, m_random};
 
     int m_lastId = 0;
     int m_requested = 1;

@@ -189,8 +189,7 @@ private:
         const int requested = PickQuestionCount(size);
         m_count = std::clamp(requested, 1, size);
 
-        m_run.ScreenLoaded();
-        m_run.SetRunQuestionCount(requested);
+        m_run.Start(m_database.Items, requested);
         m_tally = {};
         m_tally.later = m_settings.DisableLater == 0;
         const int r = Pick(100);
@@ -691,7 +690,7 @@ private:
     ExpectingMessages m_messages;
     FakeClock m_clock;
     SeededRandom m_random;
-    QuizRun m_run{m_database, m_settings, m_screen, m_messages, m_clock, m_random};
+    QuizRun m_run{m_settings, m_screen, m_messages, m_clock, m_random};
 
     bool m_timed = false;
     bool m_patient = false; // this run goes on to its last question

@@ -57,7 +57,8 @@ private slots:
         QFETCH(bool, soundOn);
         QFETCH(QStringList, played);
         Fixture fixture;
-        fixture.program.flags().SoundOn = soundOn;
+        if (!soundOn)
+            fixture.program.session().SwitchSound(fixture.program.services().paths);
         fixture.random.sequence = {0.5}; // weights 40, 40, 80, 40 with the right answer in C
         frmHint window(fixture.program, nullptr);
         window.Open({true, true, true, true}, 3);

@@ -35,8 +35,8 @@ bool Shown(frmMain& screen, const QString& name) {
 }
 
 // Keys and access keys reach only the active window.
-frmMain& StartActive(QuizScreenFixture& fixture, int questions, qint16 timeLimit = 0) {
-    frmMain& screen = fixture.Start(questions, timeLimit);
+frmMain& StartActive(QuizScreenFixture& fixture, int questions, qint16 timeLimit = 0, int firstItem = 0) {
+    frmMain& screen = fixture.Start(questions, timeLimit, firstItem);
     screen.activateWindow();
     if (!QTest::qWaitForWindowActive(&screen))
         qWarning("the quiz screen did not become active");
@@ -183,9 +183,8 @@ private slots:
 
     void timedRunEndsAtTimeUp() {
         QuizScreenFixture fixture;
-        frmMain& screen = StartActive(fixture, 4, 3);
+        frmMain& screen = StartActive(fixture, 4, 3, 3); // the True/False item first
         QCOMPARE(Text(screen, "lblTimer"), QString("00:03"));
-        screen.RandomQuestion(true, 3); // the True/False item
         screen.CountdownStep();
         screen.CountdownStep();
         QCOMPARE(Text(screen, "lblTimer"), QString("00:01"));
@@ -199,7 +198,6 @@ private slots:
         QVERIFY(!Find(screen, "pctTrueFalse")->isEnabled());
         QVERIFY(Shown(screen, "lblViewResult") && !Shown(screen, "lblPercentage"));
         QCOMPARE(ResultWindowsShown(fixture), 1);
-        QCOMPARE(screen.T, qint16(3));
         screen.CountdownStep(); // the timer stopped: nothing more happens
         QCOMPARE(fixture.messages.shown.size(), 1);
 
@@ -260,13 +258,12 @@ private slots:
         QuizScreenFixture fixture;
         fixture.program.settings().HideReview = setup.contains("hidereview") ? 1 : 0;
         fixture.program.settings().DisableRestart = setup.contains("disablerestart") ? 1 : 0;
-        frmMain& screen = StartActive(fixture, setup.startsWith("over") ? 1 : 4);
+        frmMain& screen =
+            StartActive(fixture, setup.startsWith("over") ? 1 : 4, 0, setup.startsWith("truefalse") ? 3 : 0);
         if (setup.startsWith("answered"))
             Click(screen, "lblAnswers1"); // wrong: the right answer is in B
         if (setup.startsWith("over"))
             Click(screen, "lblAnswers2");
-        if (setup.startsWith("truefalse"))
-            screen.RandomQuestion(true, 3);
         const qsizetype messagesBefore = fixture.messages.shown.size();
 
         const auto keyCode = Qt::Key(key);
@@ -337,7 +334,7 @@ private slots:
     void homeAsksBeforeLeaving() {
         QuizScreenFixture fixture;
         frmMain& screen = StartActive(fixture, 4, 600);
-        QSignalSpy menu(&screen, &frmMain::MainMenuRequested);
+        QSignalSpy menu(&screen, &frmMain::leaving);
         fixture.messages.answers = QQueue<MsgResult>({MsgResult::Cancel});
         Click(screen, "imgHome");
         QCOMPARE(fixture.messages.shown.last().title, QString("Return"));
@@ -346,64 +343,20 @@ private slots:
 
         Click(screen, "imgHome");
         QCOMPARE(menu.count(), 1);
+        QCOMPARE(menu.first().at(0).value<QuizExit>(), QuizExit::MainMenu);
         QVERIFY(!screen.isVisible());
-        QCOMPARE(screen.qTime, qint16(0));
         QCOMPARE(fixture.messages.shown.size(), 2); // no question about leaving the program
-        QVERIFY(!fixture.program.flags().Quitting);
-    }
-
-    void adminIconChecksLockoutAndPassword_data() {
-        QTest::addColumn<double>("lockoutAgo"); // seconds; below 0 for none
-        QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("loginGranted");
-        QTest::addColumn<bool>("designer");
-        QTest::addColumn<QString>("message");
-
-        QTest::addRow("no password") << -1.0 << "" << false << true << "";
-        QTest::addRow("lock-out running")
-            << 100.0 << "" << false << false
-            << "All access to MCV database are temporarily suspended.\r\n\r\nTry again in 80 seconds.";
-        QTest::addRow("lock-out over") << 181.0 << "" << false << true << "";
-        QTest::addRow("password, login refused") << -1.0 << "secret" << false << false << "";
-        QTest::addRow("password, login granted") << -1.0 << "secret" << true << true << "";
-    }
-
-    void adminIconChecksLockoutAndPassword() {
-        QFETCH(double, lockoutAgo);
-        QFETCH(QString, password);
-        QFETCH(bool, loginGranted);
-        QFETCH(bool, designer);
-        QFETCH(QString, message);
-
-        QuizScreenFixture fixture;
-        fixture.program.database().Header.Password = password;
-        ProgramFlags& flags = fixture.program.flags();
-        if (lockoutAgo >= 0)
-            flags.LockoutStart = fixture.clock.EpochMilliseconds() / 1000 - qint64(lockoutAgo);
-        frmMain& screen = StartActive(fixture, 4);
-        int logins = 0;
-        screen.LoginRequested = [&] {
-            ++logins;
-            return loginGranted;
-        };
-        QSignalSpy designerSpy(&screen, &frmMain::DesignerRequested);
-        Click(screen, "imgAdmin");
-
-        QCOMPARE(designerSpy.count(), designer ? 1 : 0);
-        QCOMPARE(screen.isVisible(), !designer);
-        QCOMPARE(logins, password.isEmpty() ? 0 : 1);
-        QCOMPARE(fixture.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(flags.LockoutStart.has_value(), lockoutAgo >= 0 && lockoutAgo < 180);
+        QVERIFY(!fixture.program.session().Quitting());
     }
 
     void soundIconNeedsTheFilesToSwitchOn() {
         QuizScreenFixture fixture;
         frmMain& screen = StartActive(fixture, 4);
         Click(screen, "imgSound");
-        QVERIFY(!fixture.program.flags().SoundOn);
+        QVERIFY(!fixture.program.session().SoundOn());
         QCOMPARE(Find(screen, "imgSound")->toolTip(), QString(" Sound: OFF "));
         Click(screen, "imgSound");
-        QVERIFY(!fixture.program.flags().SoundOn);
+        QVERIFY(!fixture.program.session().SoundOn());
         QCOMPARE(fixture.messages.texts(), QStringList{"Missing sound files."});
     }
 
@@ -503,7 +456,7 @@ private slots:
 
     void closingAsksAndKeepsTheLockout() {
         QuizScreenFixture fixture;
-        fixture.program.flags().LockoutStart = 1773480413;
+        fixture.program.session().RestoreLockout(1773480413);
         frmMain& screen = StartActive(fixture, 4);
         fixture.messages.answers = QQueue<MsgResult>({MsgResult::No});
         screen.close();
@@ -513,7 +466,7 @@ private slots:
         fixture.messages.answers.enqueue(MsgResult::Yes);
         screen.close();
         QVERIFY(!screen.isVisible());
-        QVERIFY(fixture.program.flags().Quitting);
+        QVERIFY(fixture.program.session().Quitting());
         QCOMPARE(fixture.store.Get(ApplicationName, MiscSection, "PassLastTry", {}), QString("1773480413"));
     }
 };

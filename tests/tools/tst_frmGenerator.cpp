@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(bar->Value(), bar->width());
         QCOMPARE(fixture.random.reseeds, 1);
         // A new, untitled database with unsaved changes; the Save caption stays as it is.
-        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.program.document().IsModified());
         QVERIFY(fixture.designer.saveEnabled && !fixture.designer.saveStarred);
         QVERIFY(database.Path.isEmpty());
         QCOMPARE(database.Header.Title.Raw(), QString(45, ' '));
@@ -221,7 +221,7 @@ private slots:
         QFETCH(QString, customBox);
         QFETCH(QString, focus);
         Fixture fixture;
-        fixture.program.flags().DatabaseDirty = true;
+        fixture.program.document().SetModified(true);
         const QuizDatabase before = fixture.program.database();
         QString focused;
         fixture.user = [&] {
@@ -275,7 +275,7 @@ private slots:
         QFETCH(MsgResult, answer);
         QFETCH(bool, saveSucceeds);
         Fixture fixture;
-        fixture.program.flags().DatabaseDirty = true;
+        fixture.program.document().SetModified(true);
         fixture.designer.saveSucceeds = saveSucceeds;
         fixture.messages.answers.enqueue(answer);
         fixture.Generate("sun\tstar\nmoon\tsatellite\nmars\tplanet\nhalley\tcomet");
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(fixture.designer.entries.size(), listed);
         QCOMPARE(fixture.designer.countLabel, QString("Question &List (%1):").arg(listed));
         QCOMPARE(fixture.designer.currentRow, 0);
-        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.program.document().IsModified());
         QVERIFY(fixture.program.database().Path.isEmpty());
         QVERIFY(!fixture.window.isVisible());
     }
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(fixture.designer.entries, (QList<ToolsListEntry>{{"1", 1}}));
         QCOMPARE(fixture.designer.countLabel, QString("Question &List"));
         QCOMPARE(fixture.designer.currentRow, -1);
-        QVERIFY(fixture.program.flags().DatabaseDirty);
+        QVERIFY(fixture.program.document().IsModified());
         QVERIFY(fixture.designer.saveEnabled);
         QVERIFY(fixture.program.database().Path.isEmpty());
         QVERIFY(!fixture.window.isVisible());

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(summary.title, QString("Advanced Text Editor"));
         QCOMPARE(summary.icon, MsgIcon::Information);
         QVERIFY(!fixture.window.isVisible());
-        QVERIFY(fixture.fake.program.flags().DatabaseDirty);
+        QVERIFY(fixture.fake.program.document().IsModified());
         QVERIFY(fixture.designer.saveEnabled && fixture.designer.saveStarred);
         QCOMPARE(fixture.designer.freezes, 1);
         QVERIFY(!fixture.designer.frozen);
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(fixture.window.isVisible());
         QVERIFY(!fixture.designer.frozen);
         // The items that changed are in memory: they are offered for saving.
-        QVERIFY(fixture.fake.program.flags().DatabaseDirty);
+        QVERIFY(fixture.fake.program.document().IsModified());
         QVERIFY(fixture.designer.saveEnabled && fixture.designer.saveStarred);
     }
 };

@@ -1,0 +1,10 @@
+#include "QuizRequest.h"
+
+QuizRequest RequestFor(const QuizDatabase& database, QuizOrigin origin) {
+    QuizRequest request;
+    request.items = database.Items;
+    request.title = database.Header.Title.Trimmed();
+    request.author = database.Header.Author.Trimmed();
+    request.origin = origin;
+    return request;
+}
