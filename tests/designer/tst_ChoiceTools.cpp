@@ -163,7 +163,8 @@ private slots:
         ScriptedRandom random;
         random.sequence = {0.99};
         ScriptedMessages messages;
-        messages.answers.enqueue(answer);
+        if (!tutorial) // the tutorial's shuffle has no question to answer
+            messages.answers.enqueue(answer);
         QCOMPARE(ShuffleAll(items, random, messages, tutorial), shuffled);
         QCOMPARE(items != NumberedItems(2, {1}), shuffled);
         QStringList shownTitles;

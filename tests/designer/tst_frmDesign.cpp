@@ -785,6 +785,7 @@ private slots:
 
     void firstRunWelcomeAndItsMark() {
         f->fakes.program.session().RestoreFirstRun(true);
+        Answer({MsgResult::No}); // no tutorial now
         f->OpenNew();
         QCOMPARE(Messages().shown.value(0).title, "Designer Page - Welcome");
         QCOMPARE(

@@ -471,7 +471,8 @@ private slots:
         fixture.passwords = typed;
         fixture.designer.saveEnabled = unsaved;
         fixture.designer.saveSucceeds = saveSucceeds;
-        fixture.messages.answers.enqueue(MsgResult::Yes);
+        if (unsaved) // save first
+            fixture.messages.answers.enqueue(MsgResult::Yes);
         const QuizDatabase before = fixture.program.database();
         fixture.inManager = [&](frmManageDB& manager) {
             QCOMPARE(manager.windowTitle(), "Open MCV...");

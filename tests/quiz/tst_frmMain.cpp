@@ -341,6 +341,7 @@ private slots:
         QVERIFY(screen.isVisible());
         QCOMPARE(menu.count(), 0);
 
+        fixture.messages.answers.enqueue(MsgResult::OK);
         Click(screen, "imgHome");
         QCOMPARE(menu.count(), 1);
         QCOMPARE(menu.first().at(0).value<QuizExit>(), QuizExit::MainMenu);

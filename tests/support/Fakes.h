@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QTest>
 #include <functional>
 
 class ScriptedMessages : public Messages {
@@ -56,12 +57,40 @@ public:
         return all;
     }
 
+    // Whether the box offers the answer: a script that answers Yes to an OK box is a wrong script.
+    // None is what the platform answers when the box could not be shown at all.
+    static bool Offers(MsgButtons buttons, MsgResult answer) {
+        if (answer == MsgResult::None)
+            return true;
+        switch (buttons) {
+        case MsgButtons::OK:
+            return answer == MsgResult::OK;
+        case MsgButtons::OKCancel:
+            return answer == MsgResult::OK || answer == MsgResult::Cancel;
+        case MsgButtons::YesNo:
+            return answer == MsgResult::Yes || answer == MsgResult::No;
+        case MsgButtons::YesNoCancel:
+            return answer == MsgResult::Yes || answer == MsgResult::No || answer == MsgResult::Cancel;
+        }
+        return false;
+    }
+
 protected:
+    // A box with a choice needs an answer from the script, and the answer must be one of its
+    // buttons; otherwise the test fails here, naming the box.
     MsgResult Present(const MessageRequest& request) override {
         shown.append(request);
-        if (onMessage)
-            return onMessage(request);
-        return answers.isEmpty() ? MsgResult::OK : answers.dequeue();
+        const bool scripted = onMessage || !answers.isEmpty();
+        if (!scripted && request.buttons != MsgButtons::OK) {
+            QTest::qFail(qPrintable("an unscripted question: " + request.text), __FILE__, __LINE__);
+            return MsgResult::Cancel;
+        }
+        const MsgResult answer = onMessage           ? onMessage(request)
+                                 : answers.isEmpty() ? MsgResult::OK
+                                                     : answers.dequeue();
+        if (!Offers(request.buttons, answer))
+            QTest::qFail(qPrintable("an answer the box does not offer: " + request.text), __FILE__, __LINE__);
+        return answer;
     }
 };
 

@@ -355,7 +355,9 @@ private slots:
         QCOMPARE(fixture.Questions(), (QStringList{"Pet", "Animal", "Farm animal", "Bird"}));
 
         // A custom box is read when its option is clicked; the default custom entry delimiter is a
-        // blank line, so single line breaks stay inside an entry.
+        // blank line, so single line breaks stay inside an entry. The generated items are not
+        // saved before the next generation replaces them.
+        fixture.messages.answers.enqueue(MsgResult::No);
         fixture.Generate("big cat\n(wild)-lives\nin Africa=now\n\nx-y\n\nz-w\n\nv-u", [&] {
             Find<QRadioButton>(fixture.window, "opWordDef2")->click();
             Find<QLineEdit>(fixture.window, "txtWordDef")->setText("=");
@@ -365,6 +367,7 @@ private slots:
         QCOMPARE(fixture.program.database().Item(1).Choice(1), QString("Big cat\r\n(wild)"));
 
         // Opening again starts with a tab and a new line, whatever the boxes held.
+        fixture.messages.answers.enqueue(MsgResult::No);
         fixture.Generate("sun\tstar\nmoon\tsatellite\nmars\tplanet\nhalley\tcomet");
         QCOMPARE(fixture.Questions(), (QStringList{"Star", "Satellite", "Planet", "Comet"}));
         QVERIFY(Find<QRadioButton>(fixture.window, "opWordDef0")->isChecked());
