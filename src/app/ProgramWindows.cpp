@@ -95,9 +95,10 @@ void ProgramWindows::ShowDesigner(DesignerEntry entry) {
     m_designerOverQuiz = m_quizScreen && m_quizScreen->isVisible();
     if (m_designerOverQuiz)
         m_quizScreen->hide();
-    designer.Load(entry);
+    // Hidden first: the Designer's opening may ask the author something over it.
     if (m_mainMenu)
         m_mainMenu->hide();
+    designer.Load(entry);
 }
 
 void ProgramWindows::CloseAll() {

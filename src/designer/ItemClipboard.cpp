@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 constexpr int FieldsPerItem = 7;
@@ -75,7 +76,8 @@ PasteOutcome PasteItems(const QString& clipboardText, QuizDatabase& database, Qu
 }
 
 QList<int> AppendItems(const QList<QuizItem>& items, QuizDatabase& database, QuestionList& list) {
-    QList<int> rows;
+    QList<ListEntry> entries;
+    entries.reserve(items.size());
     // Only the blank item of an empty database is taken over; an item that has an entry never is.
     bool fillBlank =
         database.ItemCount() == 1 && database.Item(1).QuestionText.isEmpty() && list.RowOfItem(1) < 0;
@@ -85,7 +87,11 @@ QList<int> AppendItems(const QList<QuizItem>& items, QuizDatabase& database, Que
         else
             database.Items.append(item);
         fillBlank = false;
-        rows.append(list.Append(item, database.ItemCount()));
+        entries.append({ListEntryText(item), database.ItemCount()});
     }
+    // The view takes the new entries in one insertion.
+    const int first = list.AppendEntries(entries);
+    QList<int> rows(entries.size());
+    std::iota(rows.begin(), rows.end(), first);
     return rows;
 }

@@ -7,40 +7,86 @@
 bool QuestionList::FillUps(const QuizDatabase& database) {
     if (database.Path.isEmpty() || !QFileInfo::exists(database.Path))
         return false;
+    beginResetModel();
     m_entries.clear();
     // The blank item of an empty database (every item deleted) is no item to list.
-    if (database.ItemCount() == 1 && database.Item(1).QuestionText.isEmpty()) {
-        m_counted = true;
-        return true;
+    if (database.ItemCount() != 1 || !database.Item(1).QuestionText.isEmpty()) {
+        m_entries.reserve(database.ItemCount());
+        for (int number = 1; number <= database.ItemCount(); ++number)
+            m_entries.append({ListEntryText(database.Item(number)), number});
     }
-    m_entries.reserve(database.ItemCount());
-    for (int number = 1; number <= database.ItemCount(); ++number)
-        m_entries.append({ListEntryText(database.Item(number)), number});
     m_counted = true;
+    endResetModel();
     return true;
 }
 
 int QuestionList::Append(const QuizItem& item, int itemIndex) {
-    return AppendEntry({ListEntryText(item), itemIndex});
+    return AppendEntries({{ListEntryText(item), itemIndex}});
 }
 
-int QuestionList::AppendEntry(const ListEntry& entry) {
-    m_entries.append(entry);
+int QuestionList::AppendEntries(const QList<ListEntry>& entries) {
+    const int first = Count();
     m_counted = true;
-    return Count() - 1;
+    if (entries.isEmpty())
+        return first;
+    beginInsertRows({}, first, first + int(entries.size()) - 1);
+    m_entries.append(entries);
+    endInsertRows();
+    return first;
 }
 
 void QuestionList::Rewrite(int row, const QuizItem& item) {
-    m_entries[row].text = ListEntryText(item);
+    SetText(row, ListEntryText(item));
+}
+
+void QuestionList::SetText(int row, const QString& text) {
+    if (m_entries[row].text == text)
+        return;
+    m_entries[row].text = text;
+    emit dataChanged(index(row), index(row), {Qt::DisplayRole});
+}
+
+void QuestionList::Clear() {
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
 }
 
 void QuestionList::RemoveRows(const QList<bool>& removed) {
-    qsizetype kept = 0;
-    for (qsizetype row = 0; row < m_entries.size(); ++row)
-        if (row >= removed.size() || !removed[row])
-            m_entries[kept++] = std::move(m_entries[row]);
-    m_entries.resize(kept);
     m_counted = true;
+    // Each run of removed rows goes in one removal, from the end so that earlier rows keep their
+    // numbers; a long scattered removal is told as one reset instead of thousands of removals.
+    QList<std::pair<int, int>> runs;
+    for (int row = Count() - 1; row >= 0; --row) {
+        if (row >= removed.size() || !removed[row])
+            continue;
+        int first = row;
+        while (first > 0 && first - 1 < removed.size() && removed[first - 1])
+            --first;
+        runs.append({first, row});
+        row = first;
+    }
+    if (runs.size() > 64) {
+        beginResetModel();
+        qsizetype kept = 0;
+        for (qsizetype row = 0; row < m_entries.size(); ++row)
+            if (row >= removed.size() || !removed[row])
+                m_entries[kept++] = std::move(m_entries[row]);
+        m_entries.resize(kept);
+        endResetModel();
+        return;
+    }
+    for (const auto& [first, last] : runs) {
+        beginRemoveRows({}, first, last);
+        m_entries.remove(first, last - first + 1);
+        endRemoveRows();
+    }
+}
+
+void QuestionList::RemoveRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_entries.removeAt(row);
+    endRemoveRows();
 }
 
 int QuestionList::FindEntry(const QString& text) const {
@@ -61,4 +107,14 @@ QString QuestionList::CountLabel() const {
     if (!m_counted)
         return QStringLiteral("Question &List");
     return QStringLiteral("Question &List (%1):").arg(Count());
+}
+
+int QuestionList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+QVariant QuestionList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= Count())
+        return {};
+    return role == Qt::DisplayRole ? QVariant(m_entries[index.row()].text) : QVariant();
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The Designer's question list without its widget: one entry per item, in the order the entries
-// were added. Deleting moves the last item into the freed number, so the list order need not
-// follow the item numbers; every way from an entry to its item goes through the entry's index.
+// The Designer's question list as a Qt model: one entry per item, in the order the entries were
+// added, shown by the Designer's list view with its own selection model. Deleting moves the last
+// item into the freed number, so the list order need not follow the item numbers; every way from
+// an entry to its item goes through the entry's index. Every change is told to the view through
+// the model's signals, so nothing keeps the view in step by hand.
 
 #include "QuizDatabase.h"
 
+#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -14,7 +17,8 @@ struct ListEntry {
     bool operator==(const ListEntry&) const = default;
 };
 
-class QuestionList {
+class QuestionList : public QAbstractListModel {
+    Q_OBJECT
 public:
     const QList<ListEntry>& Entries() const { return m_entries; }
     const ListEntry& Entry(int row) const { return m_entries[row]; }
@@ -27,16 +31,16 @@ public:
     bool FillUps(const QuizDatabase& database);
     // Adds an entry for the item at the end and returns its row.
     int Append(const QuizItem& item, int itemIndex);
-    // Adds an entry as it is and returns its row.
-    int AppendEntry(const ListEntry& entry);
+    // Adds the entries as they are at the end, in one insertion; returns the first new row.
+    int AppendEntries(const QList<ListEntry>& entries);
     // The entry's text follows the item again.
     void Rewrite(int row, const QuizItem& item);
-    void SetText(int row, const QString& text) { m_entries[row].text = text; }
-    void Clear() { m_entries.clear(); }
+    void SetText(int row, const QString& text);
+    void Clear();
     void SetItemIndex(int row, int itemIndex) { m_entries[row].itemIndex = itemIndex; }
-    // Drops the rows flagged true in one pass, keeping the order of the rest.
+    // Drops the rows flagged true, keeping the order of the rest.
     void RemoveRows(const QList<bool>& removed);
-    void RemoveRow(int row) { m_entries.removeAt(row); }
+    void RemoveRow(int row);
 
     // First row whose text equals the text without regard to case; -1 when none does.
     int FindEntry(const QString& text) const;
@@ -45,6 +49,10 @@ public:
 
     // "Question &List (n):", or "Question &List" before the list was first filled.
     QString CountLabel() const;
+
+    // QAbstractListModel: each entry's text.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     QList<ListEntry> m_entries;

@@ -19,7 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -36,8 +36,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     setWindowTitle("Designer Page");
     resize(820, 600);
     m_c = BuildDesignerControls(*this);
-    m_session = std::make_unique<DesignerSession>(program.document(), program.services().messages,
-                                                  program.settings());
+    NewSession();
     for (QLabel* orb : m_c.imgChoiceOrbs)
         orb->installEventFilter(this);
     for (QLabel* arrow : m_c.imgNavi)
@@ -60,13 +59,11 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
 frmDesign::~frmDesign() = default;
 
 void frmDesign::Load(DesignerEntry entry) {
-    m_session = std::make_unique<DesignerSession>(m_program.document(), m_program.services().messages,
-                                                  m_program.settings());
+    NewSession();
     m_closed = false;
     m_pager.InitArrows();
     m_session->Modes().SetKind(EditKind::Editing);
     m_session->Modes().suppressListClick = false;
-    m_c.lstQuestion->clear();
     ClearAllTextFields();
     m_c.lblQuestion->SetCaption("");
     FillUps();
@@ -94,7 +91,7 @@ void frmDesign::Load(DesignerEntry entry) {
 
 void frmDesign::FillUps() {
     const int row = m_session->FillUps();
-    MirrorList();
+    ShowListCount();
     if (row < 0) {
         ToggleOrb(0, 0);
         return;
@@ -114,7 +111,7 @@ void frmDesign::ToggleEditMode(bool bEditMode) {
 }
 
 void frmDesign::ShowCurrentItemMode() {
-    const int row = m_c.lstQuestion->currentRow();
+    const int row = CurrentRow();
     if (m_session->List().IsEmpty() || row < 0 || row >= m_session->List().Count())
         return;
     const DesignerModes& modes = m_session->Modes();
@@ -160,15 +157,17 @@ void frmDesign::ToggleOrb(int orbIndex, int iValue) {
     }
 }
 
-void frmDesign::CenterSelection(QListWidget& LB, int nIndex) {
-    const int lineHeight = qMax(1, LB.sizeHintForRow(0));
-    const int half = LB.viewport()->height() / lineHeight / 2;
-    if (nIndex > half) {
-        LB.setUpdatesEnabled(false);
-        LB.verticalScrollBar()->setValue(nIndex - half);
-        LB.setUpdatesEnabled(true);
-    }
-    LB.viewport()->update();
+void frmDesign::NewSession() {
+    auto session = std::make_unique<DesignerSession>(m_program.document(), m_program.services().messages,
+                                                     m_program.settings());
+    QItemSelectionModel* earlierSelection = m_c.lstQuestion->selectionModel();
+    m_c.lstQuestion->setModel(&session->List());
+    delete earlierSelection;
+    connect(m_c.lstQuestion->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_listQuiet)
+            lstQuestion_Click();
+    });
+    m_session = std::move(session);
 }
 
 int frmDesign::QuestionCount() const {
@@ -217,8 +216,8 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
         QuestionClicked();
     if (type == QEvent::FocusOut && watched == m_c.txtReviews)
         m_palette->Hide();
-    if (type == QEvent::MouseMove && watched == m_c.lstQuestion->viewport())
-        ShowListHoverTip(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (type == QEvent::ToolTip && watched == m_c.lstQuestion->viewport())
+        return ShowListHoverTip(static_cast<QHelpEvent&>(*event));
     if (type == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (watched == m_c.lstQuestion && key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier) {

@@ -18,13 +18,13 @@
 #include <memory>
 
 class DesignerWindows;
+class QHelpEvent;
 class QPlainTextEdit;
 class clsPalette;
 class frmFind;
 class frmTextEditor;
 struct FieldText;
 class Program;
-class QListWidget;
 
 class frmDesign : public QMainWindow, public ManageDBDesigner, public ToolsDesigner, public TutorialHost {
     Q_OBJECT
@@ -47,8 +47,6 @@ public:
     void ToggleEditMode(bool bEditMode);
     // Orb orbIndex shows the lit (1) or unlit (0) picture, the others unlit; 0 puts all out.
     void ToggleOrb(int orbIndex, int iValue);
-    // Scrolls the list so that the entry sits in the middle.
-    static void CenterSelection(QListWidget& LB, int nIndex);
 
     const DesignerSession& Session() const { return *m_session; }
     // The choice marked correct by the orbs, 0 for none.
@@ -121,7 +119,11 @@ private:
     void MirrorCommands();
     // Save's caption and enabled state only: a change of items that leaves the modes as they are.
     void MirrorSaveCommand();
-    void MirrorList();
+    // The list's count label; the list view follows the model by itself.
+    void ShowListCount();
+    // A new session over the open document, its list shown by the list view.
+    void NewSession();
+    int SelectedCount() const;
     void SelectOnly(int row);
     void SelectQuietly(int row);
     // The list's current row and its selected rows in list order.
@@ -139,7 +141,8 @@ private:
     void OrbPressed(int orb);
     bool AnswerDTagsValid();
     void ChangeSelection(bool invert);
-    void ShowListHoverTip(const QPoint& position);
+    // The entry under the pointer as the list's tooltip, or " Empty " below the entries.
+    bool ShowListHoverTip(const QHelpEvent& event);
     bool AnswerFieldKey(int field, const QKeyEvent& key);
     void ShowCharCounts();
 
@@ -207,6 +210,8 @@ private:
     QString findWhat;
     // The Beginner's Tutorial runs: the items are its own and are never saved.
     bool m_tutorialActive = false;
+    // Set while the window itself changes the list's selection: the selection handling waits.
+    bool m_listQuiet = false;
     std::unique_ptr<DesignerSession> m_session;
     ReviewPager m_pager;
     DesignerControls m_c;

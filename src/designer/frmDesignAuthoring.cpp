@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
+#include <QScopedValueRollback>
 
 void frmDesign::ConnectAuthoringTools() {
     const DesignerMenus& m = m_c.menus;
@@ -45,20 +45,19 @@ ToolsListEntry frmDesign::Entry(int row) const {
 
 void frmDesign::SetEntryText(int row, const QString& text) {
     m_session->List().SetText(row, text);
-    m_c.lstQuestion->item(row)->setText(text);
 }
 
 int frmDesign::CurrentRow() const {
-    return m_c.lstQuestion->currentRow();
+    return m_c.lstQuestion->currentIndex().row();
 }
 
 void frmDesign::DeselectAll() {
-    const QSignalBlocker quiet(m_c.lstQuestion);
+    const QScopedValueRollback quiet(m_listQuiet, true);
     m_c.lstQuestion->clearSelection();
 }
 
 void frmDesign::CenterSelection(int row) {
-    CenterSelection(*m_c.lstQuestion, row);
+    m_c.lstQuestion->scrollTo(m_session->List().index(row), QAbstractItemView::PositionAtCenter);
 }
 
 void frmDesign::FreezeList(bool frozen) {
@@ -69,17 +68,15 @@ void frmDesign::FreezeList(bool frozen) {
 
 void frmDesign::ClearList() {
     m_session->List().Clear();
-    MirrorList();
+    ShowListCount();
 }
 
 void frmDesign::AddEntries(const QList<ToolsListEntry>& entries) {
-    QStringList texts;
-    texts.reserve(entries.size());
-    for (const ToolsListEntry& entry : entries) {
-        m_session->List().AppendEntry({entry.text, entry.itemIndex});
-        texts.append(entry.text);
-    }
-    m_c.lstQuestion->addItems(texts);
+    QList<ListEntry> added;
+    added.reserve(entries.size());
+    for (const ToolsListEntry& entry : entries)
+        added.append({entry.text, entry.itemIndex});
+    m_session->List().AppendEntries(added);
     // A list that was empty had nothing to edit or delete.
     DesignerModes& modes = m_session->Modes();
     modes.ToggleEditMode(modes.EditMode(), !m_session->List().IsEmpty());

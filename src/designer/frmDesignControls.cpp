@@ -14,7 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -175,7 +175,7 @@ QWidget* BuildListColumn(DesignerControls& c, QWidget* parent) {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     c.lblQNum = MakeTitle("lblQNum", "Question &List", column);
-    c.lstQuestion = Named(new QListWidget(column), "lstQuestion");
+    c.lstQuestion = Named(new QListView(column), "lstQuestion");
     c.lstQuestion->setSelectionMode(QAbstractItemView::ExtendedSelection);
     c.lstQuestion->setUniformItemSizes(true);
     c.lstQuestion->setMouseTracking(true);

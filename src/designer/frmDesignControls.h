@@ -9,7 +9,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
@@ -53,7 +53,7 @@ struct DesignerMenus {
 
 struct DesignerControls {
     QLabel* lblQNum = nullptr;
-    QListWidget* lstQuestion = nullptr;
+    QListView* lstQuestion = nullptr;
 
     QLabel* lblQ_Title = nullptr;
     QLabel* lblQCharCount = nullptr;

@@ -20,7 +20,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QUrl>
 
@@ -107,7 +107,7 @@ void frmDesign::Logout() {
 }
 
 void frmDesign::StartThisQuiz() {
-    const int row = m_c.lstQuestion->currentRow();
+    const int row = CurrentRow();
     if (row < 0 || row >= m_session->List().Count())
         return;
     QuizRequest request = RequestFor(m_program.database(), QuizOrigin::DesignerStart);

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>

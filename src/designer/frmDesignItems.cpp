@@ -14,12 +14,14 @@
 #include "frmMainPictures.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -52,7 +54,6 @@ void frmDesign::ConnectItemCommands() {
     connect(m.mnuClearAll, &QAction::triggered, this, &frmDesign::ClearAllTextFields);
     connect(m.mnuSelection[0], &QAction::triggered, this, [this] { ChangeSelection(false); });
     connect(m.mnuSelection[1], &QAction::triggered, this, [this] { ChangeSelection(true); });
-    connect(m_c.lstQuestion, &QListWidget::itemSelectionChanged, this, &frmDesign::lstQuestion_Click);
     connect(m_c.txtQuestion, &QPlainTextEdit::textChanged, this, [this] {
         KeepWithinRoom(*m_c.txtQuestion, QuestionFieldLimit, WithCrLf(m_c.txtQuestion->toPlainText()).size());
         ShowCharCounts();
@@ -98,7 +99,7 @@ void frmDesign::lstQuestion_Click() {
     if (modes.suppressListClick)
         return;
     const bool wasEditing = modes.EditMode();
-    const int selected = int(m_c.lstQuestion->selectedItems().size());
+    const int selected = SelectedCount();
     const SelectionOutcome outcome = m_session->SelectionChanged(selected, FieldsOnShow());
     if (wasEditing != modes.EditMode())
         MirrorMode();
@@ -114,7 +115,7 @@ void frmDesign::lstQuestion_Click() {
 }
 
 void frmDesign::ShowSelectedItem() {
-    const int row = m_c.lstQuestion->currentRow();
+    const int row = CurrentRow();
     if (m_session->List().IsEmpty() || row < 0)
         return;
     const ItemPreview preview = m_session->ShowSelectedItem(row);
@@ -129,7 +130,7 @@ void frmDesign::ShowSelectedItem() {
 }
 
 void frmDesign::ShowMultiSelection() {
-    const int selected = int(m_c.lstQuestion->selectedItems().size());
+    const int selected = SelectedCount();
     if (selected == 0) {
         lstQuestion_Click();
         return;
@@ -172,8 +173,7 @@ void frmDesign::MirrorCommands() {
     m_c.cmdEdit->setText(c.editCaption);
     m_c.cmdEdit->setToolTip(c.editTooltip);
     // In view mode Edit opens exactly one entry: never with several or none selected.
-    const bool editEnabled =
-        c.editEnabled && (c.editMode || m_c.lstQuestion->selectionModel()->selectedIndexes().size() == 1);
+    const bool editEnabled = c.editEnabled && (c.editMode || SelectedCount() == 1);
     m_c.cmdEdit->setEnabled(editEnabled);
     m.mnuEditQ->setText(c.editMenuCaption);
     m.mnuEditQ->setEnabled(editEnabled);
@@ -197,47 +197,35 @@ void frmDesign::MirrorSaveCommand() {
     m_c.menus.mnuSave->setText(m_session->SaveCaption());
 }
 
-void frmDesign::MirrorList() {
-    QListWidget& widget = *m_c.lstQuestion;
-    const QList<ListEntry>& entries = m_session->List().Entries();
-    const QSignalBlocker quiet(widget);
-    const int shown = widget.count();
-    if (shown + 1 == entries.size()) {
-        widget.addItem(entries.last().text);
-    } else if (shown != entries.size()) {
-        QStringList texts;
-        texts.reserve(entries.size());
-        for (const ListEntry& entry : entries)
-            texts.append(entry.text);
-        widget.setUpdatesEnabled(false);
-        widget.clear();
-        widget.addItems(texts);
-        widget.setUpdatesEnabled(true);
-    }
-    for (int row = 0; row < shown && row < entries.size(); ++row)
-        if (widget.item(row)->text() != entries[row].text)
-            widget.item(row)->setText(entries[row].text);
+void frmDesign::ShowListCount() {
     m_c.lblQNum->setText(m_session->List().CountLabel());
 }
 
+int frmDesign::SelectedCount() const {
+    // The indexes, not selectedRows(): that asks every range about every row, which takes
+    // seconds for thousands of scattered entries.
+    return int(m_c.lstQuestion->selectionModel()->selectedIndexes().size());
+}
+
 void frmDesign::SelectOnly(int row) {
-    QListWidget& list = *m_c.lstQuestion;
-    if (row < 0 || row >= list.count())
+    QListView& list = *m_c.lstQuestion;
+    if (row < 0 || row >= m_session->List().Count())
         return;
     {
-        const QSignalBlocker quiet(list);
-        list.clearSelection();
-        list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        list.scrollToItem(list.item(row));
+        const QScopedValueRollback quiet(m_listQuiet, true);
+        const QModelIndex entry = m_session->List().index(row);
+        list.selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+        list.scrollTo(entry);
     }
     lstQuestion_Click();
 }
 
 void frmDesign::SelectAddedRows(const QList<int>& rows) {
-    MirrorList();
-    QListWidget& list = *m_c.lstQuestion;
+    ShowListCount();
+    QListView& list = *m_c.lstQuestion;
+    const QuestionList& entries = m_session->List();
     {
-        const QSignalBlocker quiet(list);
+        const QScopedValueRollback quiet(m_listQuiet, true);
         // One range per run of neighbouring rows: selecting entry by entry made a paste or an
         // import of many items take minutes.
         QItemSelection added;
@@ -245,13 +233,13 @@ void frmDesign::SelectAddedRows(const QList<int>& rows) {
             qsizetype last = at;
             while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
                 ++last;
-            added.select(list.model()->index(rows[at], 0), list.model()->index(rows[last], 0));
+            added.select(entries.index(rows[at]), entries.index(rows[last]));
             at = last + 1;
         }
         list.selectionModel()->select(added, QItemSelectionModel::ClearAndSelect);
         if (!rows.isEmpty()) {
-            list.setCurrentRow(rows.first(), QItemSelectionModel::Current);
-            list.scrollToItem(list.item(rows.first()));
+            list.selectionModel()->setCurrentIndex(entries.index(rows.first()), QItemSelectionModel::Current);
+            list.scrollTo(entries.index(rows.first()));
         }
     }
     lstQuestion_Click();
@@ -274,7 +262,7 @@ void frmDesign::ApplyOutcome(const CommandOutcome& outcome) {
         m_c.lblQuestion->SetCaption("-");
         m_c.lblReviews->SetCaption("");
     }
-    MirrorList();
+    ShowListCount();
     if (outcome.showRow >= 0)
         ShowSelectedItem();
     MirrorMode();
@@ -324,11 +312,10 @@ void frmDesign::cmdEdit_Click() {
 }
 
 ListSelection frmDesign::CurrentSelection() const {
-    const QListWidget& list = *m_c.lstQuestion;
-    ListSelection selection{list.currentRow(), {}};
+    ListSelection selection{CurrentRow(), {}};
     // The indexes, not selectedRows(): that asks every range about every row, which takes
     // seconds for thousands of scattered entries.
-    for (const QModelIndex& index : list.selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : m_c.lstQuestion->selectionModel()->selectedIndexes())
         selection.selectedRows.append(index.row());
     std::sort(selection.selectedRows.begin(), selection.selectedRows.end());
     return selection;
@@ -348,7 +335,7 @@ bool frmDesign::LeaveEditMode() {
 void frmDesign::cmdConfirmChanges_Click() {
     if (!AnswerDTagsValid())
         return;
-    ApplyOutcome(m_session->ConfirmChanges(FieldsOnShow(), m_c.lstQuestion->currentRow()));
+    ApplyOutcome(m_session->ConfirmChanges(FieldsOnShow(), CurrentRow()));
 }
 
 void frmDesign::cmdDelete_Click() {
@@ -430,33 +417,31 @@ void frmDesign::ChangeSelection(bool invert) {
     // click in the list would end it, instead of losing its fields to the multi-selection view.
     if (!LeaveEditMode())
         return;
-    QListWidget& list = *m_c.lstQuestion;
-    DesignerModes& modes = m_session->Modes();
-    modes.suppressListClick = true;
+    QListView& list = *m_c.lstQuestion;
+    const QuestionList& entries = m_session->List();
     const int top = list.verticalScrollBar()->value();
     {
-        const QSignalBlocker quiet(list);
-        list.setUpdatesEnabled(false);
-        if (invert) {
-            QItemSelection flipped(list.model()->index(0, 0), list.model()->index(list.count() - 1, 0));
-            list.selectionModel()->select(flipped, QItemSelectionModel::Toggle);
-        } else {
-            list.selectAll();
+        const QScopedValueRollback quiet(m_listQuiet, true);
+        if (!entries.IsEmpty()) {
+            const QItemSelection all(entries.index(0), entries.index(entries.Count() - 1));
+            list.selectionModel()->select(all,
+                                          invert ? QItemSelectionModel::Toggle : QItemSelectionModel::Select);
         }
         list.verticalScrollBar()->setValue(top);
-        list.setUpdatesEnabled(true);
     }
-    modes.suppressListClick = false;
     // The selection handling: the multi-selection view, and Edit only for a single entry.
     lstQuestion_Click();
 }
 
-void frmDesign::ShowListHoverTip(const QPoint& position) {
-    QListWidget& list = *m_c.lstQuestion;
-    if (list.count() == 0)
-        return;
-    const QListWidgetItem* item = list.itemAt(position);
-    list.setToolTip(item ? " " + item->text() + " " : QStringLiteral(" Empty "));
+bool frmDesign::ShowListHoverTip(const QHelpEvent& event) {
+    const QuestionList& entries = m_session->List();
+    if (entries.IsEmpty())
+        return true;
+    const QModelIndex entry = m_c.lstQuestion->indexAt(event.pos());
+    QToolTip::showText(event.globalPos(),
+                       entry.isValid() ? " " + entries.Entry(entry.row()).text + " " : " Empty ",
+                       m_c.lstQuestion->viewport());
+    return true;
 }
 
 void frmDesign::ShowCharCounts() {

@@ -18,7 +18,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -221,7 +221,7 @@ void frmDesign::PasteItems() {
 }
 
 void frmDesign::TestSelectedItem() {
-    const int row = m_c.lstQuestion->currentRow();
+    const int row = CurrentRow();
     if (row < 0 || row >= m_session->List().Count() || m_session->Modes().EditMode())
         return;
     // A test is a run of its own from question 1, also over a running quiz: carrying on that run's

@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,7 +26,7 @@ bool IsSwitchedControl(QWidget& widget) {
     if (widget.objectName().isEmpty() || IsTutorialControl(widget))
         return false;
     return qobject_cast<QAbstractButton*>(&widget) || qobject_cast<QLineEdit*>(&widget) ||
-           qobject_cast<QPlainTextEdit*>(&widget) || qobject_cast<QListWidget*>(&widget) ||
+           qobject_cast<QPlainTextEdit*>(&widget) || qobject_cast<QListView*>(&widget) ||
            qobject_cast<QuestionTypeSwitch*>(&widget) || widget.objectName().startsWith("img");
 }
 } // namespace
@@ -50,7 +50,7 @@ void frmDesign::lblWNext_Click() {
 
 TutorialView frmDesign::View() const {
     TutorialView view;
-    view.listCount = m_c.lstQuestion->count();
+    view.listCount = m_session->List().Count();
     view.editMode = m_session->Modes().EditMode();
     if (const QWidget* focused = focusWidget())
         view.focus = focused->objectName();
@@ -112,9 +112,8 @@ void frmDesign::ResetToEmptyDatabase() {
     QuizDatabase& database = m_program.database();
     database.Items = {QuizItem{}};
     database.Path.clear();
-    m_session = std::make_unique<DesignerSession>(m_program.document(), m_program.services().messages,
-                                                  m_program.settings());
-    MirrorList();
+    NewSession();
+    ShowListCount();
     ClearAllTextFields();
     m_c.lblQuestion->SetCaption("-");
     m_c.lblReviews->SetCaption("");

@@ -18,10 +18,12 @@
 #include "frmMainMenu.h"
 #include "frmTip.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -146,7 +148,7 @@ private slots:
         }
         // The Designer opens over the run's database and gives the run back when it closes.
         QVERIFY(designer.isVisible() && !quiz.isVisible());
-        QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->count(), 2);
+        QCOMPARE(QuestionListOf(designer)->count(), 2);
         designer.close();
         QVERIFY(quiz.isVisible() && !registry.windows.MainMenu().isVisible());
     }
@@ -161,7 +163,7 @@ private slots:
         Click(menu, "cmdMenu0");
         frmDesign& designer = registry.windows.Designer();
         QVERIFY(designer.isVisible() && !menu.isVisible());
-        designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(1);
+        QuestionListOf(designer)->setCurrentRow(1);
         designer.findChild<QAction*>("mnuStartQuiz")->trigger();
         frmMain& quiz = registry.windows.QuizScreen();
         QVERIFY(quiz.isVisible() && !designer.isVisible() && !menu.isVisible());
@@ -177,7 +179,7 @@ private slots:
         menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         frmDesign& designer = registry.windows.Designer();
-        designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(1);
+        QuestionListOf(designer)->setCurrentRow(1);
         designer.findChild<QAction*>("mnuTestItem")->trigger();
         frmMain& quiz = registry.windows.QuizScreen();
         QVERIFY(quiz.isVisible() && !designer.isVisible());
@@ -186,7 +188,7 @@ private slots:
 
         quiz.close();
         QVERIFY(designer.isVisible() && !quiz.isVisible() && !menu.isVisible());
-        QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->currentRow(), 1);
+        QCOMPARE(QuestionListOf(designer)->currentRow(), 1);
         QVERIFY(registry.messages.texts().isEmpty());
     }
 
@@ -281,7 +283,7 @@ private slots:
         Click(windows.MainMenu(), "cmdCreate");
         QVERIFY(registry.messages.texts().isEmpty());
         QVERIFY(windows.Designer().isVisible() && !windows.MainMenu().isVisible());
-        QCOMPARE(windows.Designer().findChild<QListWidget*>("lstQuestion")->count(), 0);
+        QCOMPARE(QuestionListOf(windows.Designer())->count(), 0);
         windows.Designer().close();
         QVERIFY(windows.MainMenu().isVisible() && !windows.Designer().isVisible());
 
@@ -330,7 +332,7 @@ private slots:
         };
         designer.findChild<QAction*>("mnuOpen")->trigger();
         QCOMPARE(dialogs, QStringList({"frmManageDB", "frmLogin"}));
-        QCOMPARE(designer.findChild<QListWidget*>("lstQuestion")->count(), opens ? 2 : 0);
+        QCOMPARE(QuestionListOf(designer)->count(), opens ? 2 : 0);
         QCOMPARE(registry.program.database().Path.endsWith("locked.mcv"), opens);
     }
 

@@ -3,9 +3,9 @@
 // steps.
 #include "DesignerFixture.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return app.exec();
     }
     fixture.OpenOn(items, "European Capitals.mcv");
-    designer.findChild<QListWidget*>("lstQuestion")->setCurrentRow(0);
+    QuestionListOf(designer)->setCurrentRow(0);
     if (state == "edit" || state == "palette")
         designer.findChild<QPushButton*>("cmdEdit")->click();
     if (state == "palette")

@@ -2,9 +2,9 @@
 // the list), per-question problems come in one box, and a cancelled import adds nothing.
 #include "DesignerFixture.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QFile>
-#include <QListWidget>
 #include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QTest>
@@ -42,7 +42,7 @@ class tst_DesignerInterchange : public QObject {
 
     std::unique_ptr<DesignerFixture> f;
 
-    QListWidget* List() { return f->designer.findChild<QListWidget*>("lstQuestion"); }
+    QuestionListProbe List() { return QuestionListProbe(*f->designer.findChild<QListView*>("lstQuestion")); }
     ScriptedMessages& Messages() { return f->fakes.messages; }
     QuizDatabase& Database() { return f->fakes.program.database(); }
     bool MarkedChanged() { return f->designer.findChild<QAction*>("mnuSave")->text().endsWith('*'); }

@@ -17,12 +17,12 @@
 #include "QuestionTypeSwitch.h"
 #include "QuietPlatform.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -120,7 +120,7 @@ public:
 private:
     // ---- the window ----
     template <typename T> T* Child(const QString& name) const { return m_f.designer.findChild<T*>(name); }
-    QListWidget& List() const { return *Child<QListWidget>("lstQuestion"); }
+    QuestionListProbe List() const { return QuestionListProbe(*Child<QListView>("lstQuestion")); }
     QLineEdit& Answer(int n) const { return *Child<QLineEdit>(QString("txtAns%1").arg(n)); }
     QPlainTextEdit& Question() const { return *Child<QPlainTextEdit>("txtQuestion"); }
     QPlainTextEdit& Reviews() const { return *Child<QPlainTextEdit>("txtReviews"); }
@@ -132,13 +132,7 @@ private:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
-    QList<int> SelectedRows() const {
-        QList<int> rows;
-        for (const QListWidgetItem* item : List().selectedItems())
-            rows.append(List().row(item));
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
+    QList<int> SelectedRows() const { return List().selectedRows(); }
     // The entries Delete and Copy act on: the selected ones, or the current one alone.
     QList<int> CommandRows() const {
         const QList<int> selected = SelectedRows();
@@ -269,7 +263,7 @@ private:
             } else if (m_items.size() >= 2) {
                 const int first = Pick(int(m_items.size()) - 1);
                 List().setCurrentRow(first, QItemSelectionModel::ClearAndSelect);
-                List().item(first + 1)->setSelected(true);
+                List().select(first + 1);
             }
             CheckFieldsKeptUnlessLeft();
             break;
@@ -416,7 +410,7 @@ private:
 
     void Edit() {
         const int row = List().currentRow();
-        const bool single = List().selectedItems().size() == 1;
+        const bool single = List().selectedCount() == 1;
         Click("cmdEdit");
         const Shown after = ReadShown();
         CHECK(ListedItems() == m_itemsBefore, "Edit or Cancel changed the items");
@@ -599,7 +593,7 @@ private:
                       !opened.contains(entry.itemIndex),
                   QString("entry %1 does not open an item of its own").arg(row));
             opened.insert(entry.itemIndex);
-            CHECK(List().item(row)->text() == ListEntryText(m_items[row]),
+            CHECK(List().text(row) == ListEntryText(m_items[row]),
                   QString("entry %1 shows another text").arg(row));
         }
         const Shown shown = ReadShown();
@@ -608,7 +602,7 @@ private:
                   "the fields of an edit are bound to another entry than the one opened");
         }
         const int row = List().currentRow();
-        if (!shown.editMode && List().selectedItems().size() == 1 && row >= 0) {
+        if (!shown.editMode && List().selectedCount() == 1 && row >= 0) {
             const QuizItem& item = m_items[row];
             const std::array<QString, 4> preview = {item.Choices[0], item.Choices[1], item.Choices[2],
                                                     TrimBlanks(RenderChoiceD(item.Choices[3]))};

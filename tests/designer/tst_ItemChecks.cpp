@@ -4,6 +4,7 @@
 #include "ItemFields.h"
 
 #include <QTest>
+#include <memory>
 
 using Answers = std::array<QString, 4>;
 Q_DECLARE_METATYPE(Answers)
@@ -16,11 +17,11 @@ EditFields Filled() {
     return {"What is 2+2?", false, {"3", "4", "5", "<static>None of <ans=1> and <ans=3>"}, 2, "Count."};
 }
 
-QuestionList ListOf(int count, const QString& first = "WHAT IS 2+2?") {
-    QuestionList list;
-    list.Append(MakeItem(first, {}, 1), 1);
+std::unique_ptr<QuestionList> ListOf(int count, const QString& first = "WHAT IS 2+2?") {
+    auto list = std::make_unique<QuestionList>();
+    list->Append(MakeItem(first, {}, 1), 1);
     for (int n = 2; n <= count; ++n)
-        list.Append(MakeItem(QString::number(n), {}, 1), n);
+        list->Append(MakeItem(QString::number(n), {}, 1), n);
     return list;
 }
 } // namespace
@@ -75,7 +76,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, matchRow);
         const std::optional<Refusal> refusal =
-            CheckAddToList(fields, ListOf(listCount, listCount >= 9999 ? "other" : "WHAT IS 2+2?"));
+            CheckAddToList(fields, *ListOf(listCount, listCount >= 9999 ? "other" : "WHAT IS 2+2?"));
         QCOMPARE(refusal.has_value(), !text.isEmpty());
         if (refusal) {
             QCOMPARE(refusal->text, text);

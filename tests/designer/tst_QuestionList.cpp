@@ -1,8 +1,12 @@
-// The question list: filling it, finding entries and removing items with contiguous numbers.
+// The question list: filling it, finding entries, removing items with contiguous numbers, and
+// telling every change to a view as a Qt model must.
 #include "DatabaseFixtures.h"
 #include "ItemRemoval.h"
 #include "QuestionList.h"
 
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,11 +20,9 @@ QuizDatabase Numbered(int count) {
     return database;
 }
 
-QuestionList ListOf(const QuizDatabase& database) {
-    QuestionList list;
+void AddEntriesFor(const QuizDatabase& database, QuestionList& list) {
     for (int n = 1; n <= database.ItemCount(); ++n)
         list.Append(database.Item(n), n);
-    return list;
 }
 
 // Every entry opens the item it was made for, and the numbers run from 1 without a gap.
@@ -72,7 +74,8 @@ private slots:
 
     void findAndRewrite() {
         QuizDatabase database = Numbered(3);
-        QuestionList list = ListOf(database);
+        QuestionList list;
+        AddEntriesFor(database, list);
         QCOMPARE(list.FindEntry("q2"), 1);
         QCOMPARE(list.FindEntry("Q"), -1);
         database.Item(2).QuestionMode = QuizItem::TrueFalse;
@@ -83,7 +86,8 @@ private slots:
 
     void removeItemRecord() {
         QuizDatabase database = Numbered(5);
-        QuestionList list = ListOf(database);
+        QuestionList list;
+        AddEntriesFor(database, list);
         RemoveItemRecord(database, list, 2);
         list.RemoveRow(1);
         QCOMPARE(database.ItemCount(), 4);
@@ -94,7 +98,8 @@ private slots:
 
     void removeOnlyItem() {
         QuizDatabase database = Numbered(1);
-        QuestionList list = ListOf(database);
+        QuestionList list;
+        AddEntriesFor(database, list);
         RemoveItemRecord(database, list, 1);
         QCOMPARE(database.Items, QList<QuizItem>{QuizItem{}});
     }
@@ -119,14 +124,16 @@ private slots:
         QFETCH(QList<int>, rows);
         // The list in a shuffled order, as deletions leave it.
         QuizDatabase database = Numbered(count);
-        QuestionList list = ListOf(database);
+        QuestionList list;
+        AddEntriesFor(database, list);
         RemoveItemRecord(database, list, 1);
         list.RemoveRow(0);
         database.Items.append(MakeItem("again", {"a", "b", "c", "d"}, 1));
         list.Append(database.Items.last(), database.ItemCount());
 
         QuizDatabase expected = database;
-        QuestionList expectedList = list;
+        QuestionList expectedList;
+        expectedList.AppendEntries(list.Entries());
         QList<int> descending = rows;
         std::sort(descending.begin(), descending.end(), std::greater<>());
         descending.erase(std::unique(descending.begin(), descending.end()), descending.end());
@@ -143,6 +150,102 @@ private slots:
             QCOMPARE(database.Items, QList<QuizItem>{QuizItem{}});
         else
             VerifyConsistent(database, list);
+    }
+
+    // Seeded runs of every change the Designer makes to its list, watched by Qt's model tester
+    // (which fails on a change the model does not announce, or announces wrongly) and by a plain
+    // list of what a view would show after the announced changes alone.
+    void changesAreToldAsAModel() {
+        QTemporaryDir folder;
+        for (quint32 seed : {3u, 11u, 2026u}) {
+            QRandomGenerator random(seed);
+            QuestionList list;
+            QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QStringList shown; // the view's rows, kept only from the model's signals
+            QObject::connect(&list, &QAbstractItemModel::rowsInserted,
+                             [&](const QModelIndex&, int first, int last) {
+                                 for (int row = first; row <= last; ++row)
+                                     shown.insert(row, list.index(row).data().toString());
+                             });
+            QObject::connect(
+                &list, &QAbstractItemModel::rowsRemoved,
+                [&](const QModelIndex&, int first, int last) { shown.remove(first, last - first + 1); });
+            QObject::connect(&list, &QAbstractItemModel::modelReset, [&] {
+                shown.clear();
+                for (int row = 0; row < list.rowCount(); ++row)
+                    shown.append(list.index(row).data().toString());
+            });
+            QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                             [&](const QModelIndex& from, const QModelIndex& to) {
+                                 for (int row = from.row(); row <= to.row(); ++row)
+                                     shown[row] = list.index(row).data().toString();
+                             });
+            int made = 0;
+            for (int step = 0; step < 400 && !QTest::currentTestFailed(); ++step) {
+                const int count = list.Count();
+                switch (random.bounded(7)) {
+                case 0:
+                    list.Append(MakeItem(QString("A%1").arg(++made), {}, 1), made);
+                    break;
+                case 1: {
+                    QList<ListEntry> entries;
+                    for (int n = random.bounded(5); n > 0; --n)
+                        entries.append({QString("B%1").arg(++made), made});
+                    list.AppendEntries(entries);
+                    break;
+                }
+                case 2:
+                    if (count > 0)
+                        list.SetText(random.bounded(count), QString("C%1").arg(++made));
+                    break;
+                case 3:
+                    if (count > 0)
+                        list.RemoveRow(random.bounded(count));
+                    break;
+                case 4: {
+                    QList<bool> removed(count);
+                    for (qsizetype row = 0; row < removed.size(); ++row)
+                        removed[row] = random.bounded(3) == 0;
+                    list.RemoveRows(removed);
+                    break;
+                }
+                case 5:
+                    if (random.bounded(10) == 0)
+                        list.Clear();
+                    break;
+                default: {
+                    QuizDatabase database = Numbered(1 + random.bounded(6));
+                    database.Path = folder.filePath("list.mcv");
+                    WriteBytes(database.Path, "x");
+                    if (random.bounded(8) == 0)
+                        list.FillUps(database);
+                    break;
+                }
+                }
+                QStringList texts;
+                for (const ListEntry& entry : list.Entries())
+                    texts.append(entry.text);
+                QCOMPARE(shown, texts);
+            }
+        }
+    }
+
+    // A scattered removal of many rows is one reset, not thousands of removals.
+    void longScatteredRemovalIsOneReset() {
+        QuestionList list;
+        QList<ListEntry> entries;
+        for (int n = 1; n <= 1000; ++n)
+            entries.append({QString::number(n), n});
+        list.AppendEntries(entries);
+        QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+        QSignalSpy removals(&list, &QAbstractItemModel::rowsRemoved);
+        QList<bool> everyOther(1000);
+        for (qsizetype row = 0; row < everyOther.size(); row += 2)
+            everyOther[row] = true;
+        list.RemoveRows(everyOther);
+        QCOMPARE(resets.count() + removals.count(), 1);
+        QCOMPARE(list.Count(), 500);
+        QCOMPARE(list.Entry(0).text, QString("2"));
     }
 };
 

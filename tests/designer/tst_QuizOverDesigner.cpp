@@ -13,11 +13,11 @@
 #include "frmMain.h"
 #include "frmMainMenu.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -145,7 +145,7 @@ private:
     }
 
     void DesignerStep(frmDesign& designer) {
-        auto* list = designer.findChild<QListWidget*>("lstQuestion");
+        auto list = QuestionListOf(designer);
         if (designer.Session().Modes().EditMode()) {
             Click(designer, "cmdEdit"); // an edit left open by a refusal is cancelled
             return;

@@ -6,6 +6,7 @@
 #include "QuizInterchange.h"
 #include "WindowSnapshot.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,7 +42,7 @@ class tst_frmDesign : public QObject {
     std::unique_ptr<DesignerFixture> f;
 
     template <typename T> T* Child(const QString& name) { return f->designer.findChild<T*>(name); }
-    QListWidget* List() { return Child<QListWidget>("lstQuestion"); }
+    QuestionListProbe List() { return QuestionListProbe(*Child<QListView>("lstQuestion")); }
     QPushButton* Button(const QString& name) { return Child<QPushButton>(name); }
     QAction* Menu(const QString& name) { return Child<QAction>(name); }
     void Click(const QString& button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
@@ -66,7 +66,7 @@ class tst_frmDesign : public QObject {
     QStringList Entries() {
         QStringList texts;
         for (int row = 0; row < List()->count(); ++row)
-            texts.append(List()->item(row)->text());
+            texts.append(List()->text(row));
         return texts;
     }
     ScriptedMessages& Messages() { return f->fakes.messages; }
@@ -180,7 +180,7 @@ private slots:
 
         ClickOrb(1);
         Click("cmdConfirmChanges");
-        QCOMPARE(List()->item(2)->text(), "Question three,|edited");
+        QCOMPARE(List()->text(2), "Question three,|edited");
         QCOMPARE(Database().Item(3).QuestionText, "Question three,\r\nedited");
         QCOMPARE(Database().Item(3).CorrectChoice, 1);
         QCOMPARE(Database().Item(3).ReviewsText, "Review 3");
@@ -219,7 +219,7 @@ private slots:
         // Every entry still opens its own item.
         for (int row = 0; row < List()->count(); ++row) {
             List()->setCurrentRow(row);
-            QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), List()->item(row)->text());
+            QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), List()->text(row));
         }
         QCOMPARE(Child<QLabel>("lblQNum")->text(), "Question &List (4):");
         QVERIFY(Messages().shown.isEmpty()); // ConfirmDelete is off by default
@@ -228,8 +228,8 @@ private slots:
     void deleteWithConfirmationAndSeveralSelected() {
         f->fakes.program.settings().ConfirmDelete = 1;
         f->OpenOn(FiveItems());
-        List()->item(1)->setSelected(true);
-        List()->item(3)->setSelected(true);
+        List()->select(1);
+        List()->select(3);
         QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "(<b><i>3 items selected</i></b>)");
         QVERIFY(!Button("cmdEdit")->isEnabled());
         Answer({MsgResult::No, MsgResult::Yes});
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Entries(), QStringList({"Question 3", "Question 5"}));
         for (int row = 0; row < List()->count(); ++row)
             QCOMPARE(Database().Item(f->designer.Session().List().Entry(row).itemIndex).QuestionText,
-                     List()->item(row)->text());
+                     List()->text(row));
     }
 
     void deletingTheOnlyItemEmptiesEverything() {
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(LoadDatabase(Database(), Messages()));
         f->designer.Load(DesignerEntry::EditDatabase);
         QCOMPARE(List()->count(), 6);
-        QCOMPARE(List()->item(5)->text(), "Question 6");
+        QCOMPARE(List()->text(5), "Question 6");
     }
 
     void saveOfAnEmptiedDatabaseDeletesItsFile() {
@@ -708,7 +708,7 @@ private slots:
         f->OpenOn(FiveItems());
         const QStringList first = state();
 
-        List()->item(2)->setSelected(true);
+        List()->select(2);
         Click("cmdAdd");
         Type("txtQuestion", "Half typed");
         Answer({MsgResult::Yes});
@@ -825,15 +825,15 @@ private slots:
 
     void copyAndPasteItems() {
         f->OpenOn(FiveItems());
-        List()->item(0)->setSelected(true);
-        List()->item(2)->setSelected(true);
+        List()->select(0);
+        List()->select(2);
         Menu("mnuCopy")->trigger();
         QVERIFY(QApplication::clipboard()->text().startsWith(
             "Question 1 || a || b || c || d || 2 || Review 1 || "));
-        QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&List()->view(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(List()->count(), 7);
         QCOMPARE(Database().ItemCount(), 7);
-        QCOMPARE(List()->selectedItems().size(), 2);
+        QCOMPARE(List()->selectedCount(), 2);
         QCOMPARE(Database().Item(f->designer.Session().List().Entry(6).itemIndex).QuestionText, "Question 3");
         QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
 
@@ -880,8 +880,8 @@ private slots:
         Messages().files.enqueue(FileChoice{aiken, "Aiken (*.txt)"});
         Menu("mnuImport")->trigger();
         QCOMPARE(List()->count(), 6);
-        QCOMPARE(List()->item(5)->text(), "Which planet is largest?");
-        QVERIFY(List()->item(5)->isSelected());
+        QCOMPARE(List()->text(5), "Which planet is largest?");
+        QVERIFY(List()->isSelected(5));
         QCOMPARE(Database().Item(6).CorrectChoice, 2);
         QCOMPARE(Menu("mnuSave")->text(), "&Save Database*");
         QVERIFY(Messages().texts().last().contains("line 8 \"Pick one\"")); // two choices only: skipped
@@ -939,7 +939,7 @@ private slots:
         f->OpenNew();
         Menu("mnuTutorial")->trigger();
         const Tutorial& script = f->designer.Tutorial().Script();
-        const QPoint listAt = List()->mapTo(&f->designer, QPoint(0, 0));
+        const QPoint listAt = List()->view().mapTo(&f->designer, QPoint(0, 0));
         int made = 0, mostEntries = 0;
         bool completed = false;
         for (int guard = 0; guard < 300 && script.Active(); ++guard) {
@@ -1003,7 +1003,7 @@ private slots:
             QCoreApplication::processEvents();
             // The list stays where it is (a hidden count keeps its room), the Quit Tutorial button
             // stays below the menu bar, and a disabled Next link looks disabled.
-            QCOMPARE(List()->mapTo(&f->designer, QPoint(0, 0)), listAt);
+            QCOMPARE(List()->view().mapTo(&f->designer, QPoint(0, 0)), listAt);
             if (QWidget* quit = Child<QWidget>("cmdWQuitTutorial"); quit->isVisible())
                 QVERIFY(quit->y() >= f->designer.centralWidget()->y());
             if (QWidget* next = Child<QWidget>("lblWNext"); !next->isEnabled())
@@ -1032,12 +1032,12 @@ private slots:
         f->OpenOn(FiveItems());
         List()->setFocus();
         Menu("mnuSelection1")->trigger();
-        QCOMPARE(List()->selectedItems().size(), 5);
+        QCOMPARE(List()->selectedCount(), 5);
         QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "(<b><i>5 items selected</i></b>)");
         List()->setCurrentRow(2);
         Menu("mnuSelection2")->trigger();
-        QCOMPARE(List()->selectedItems().size(), 4);
-        QVERIFY(!List()->item(2)->isSelected());
+        QCOMPARE(List()->selectedCount(), 4);
+        QVERIFY(!List()->isSelected(2));
     }
 };
 

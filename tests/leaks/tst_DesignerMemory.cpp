@@ -9,9 +9,11 @@
 #include "WholeProgram.h"
 #include "frmDesign.h"
 
+#include "QuestionListProbe.h"
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,7 +59,7 @@ class tst_DesignerMemory : public QObject {
         menu.UseCtrlProbe([] { return true; });
         Click(menu, "cmdMenu0");
         frmDesign& designer = whole.windows.Designer();
-        auto* list = Find<QListWidget>(designer, "lstQuestion");
+        auto list = QuestionListOf(designer);
         QVERIFY(designer.isVisible() && !menu.isVisible());
         QCOMPARE(list->count(), 2);
 
@@ -100,7 +102,7 @@ class tst_DesignerMemory : public QObject {
         QCOMPARE(edited, "What is the symbol of <b><color=16777215>gold</color></b>?");
 
         list->setCurrentRow(0);
-        list->item(1)->setSelected(true);
+        list->select(1);
         Trigger(designer, "mnuCopy");
         Trigger(designer, "mnuPaste");
         QCOMPARE(list->count(), 6);

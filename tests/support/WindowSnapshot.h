@@ -8,10 +8,10 @@
 #include "CLabel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -29,8 +29,8 @@ inline QString ControlContent(const QWidget& control) {
         return " text=" + plain->toPlainText();
     if (const auto* combo = qobject_cast<const QComboBox*>(&control))
         return QString(" index=%1 text=%2").arg(combo->currentIndex()).arg(combo->currentText());
-    if (const auto* list = qobject_cast<const QListWidget*>(&control))
-        return QString(" rows=%1 current=%2").arg(list->count()).arg(list->currentRow());
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(&control); list && list->model())
+        return QString(" rows=%1 current=%2").arg(list->model()->rowCount()).arg(list->currentIndex().row());
     if (const auto* tabs = qobject_cast<const QTabBar*>(&control))
         return QString(" tab=%1").arg(tabs->currentIndex());
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
