@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 QString WordDefDelimiterOf(const QString& tagOrCustomText) {
     QString delimiter = tagOrCustomText;
@@ -101,21 +102,41 @@ std::optional<QuizItem> QuizGeneration::Item(int entry, RandomSource& random) co
     return item;
 }
 
-GeneratedQuiz GenerateQuiz(const QString& source, const GeneratorDelimiters& delimiters,
-                           RandomSource& random) {
-    const QuizGeneration generation(source, delimiters);
-    GeneratedQuiz quiz;
-    if (!generation.CanMakeDistinctChoices()) {
-        quiz.tooFewWords = true;
-        return quiz;
-    }
-    quiz.items.resize(generation.EntryCount());
+namespace {
+void MakeItems(const QuizGeneration& generation, RandomSource& random, const GenerationStep& step,
+               GeneratedQuiz& quiz) {
+    const int count = generation.EntryCount();
+    quiz.items.resize(count);
     random.Reseed();
-    for (int entry = 0; entry < generation.EntryCount(); ++entry) {
+    for (int entry = 0; entry < count; ++entry) {
+        if (step && !step(entry, count)) {
+            quiz.stopped = true;
+            return;
+        }
         if (std::optional<QuizItem> item = generation.Item(entry, random)) {
             quiz.items[entry] = *item;
             quiz.entries.append({item->QuestionText, entry + 1});
         }
     }
+}
+} // namespace
+
+GeneratedQuiz GenerateQuiz(const QuizGeneration& generation, RandomSource& random,
+                           const GenerationStep& step) {
+    GeneratedQuiz quiz;
+    if (!generation.CanMakeDistinctChoices()) {
+        quiz.tooFewWords = true;
+        return quiz;
+    }
+    try {
+        MakeItems(generation, random, step, quiz);
+    } catch (const std::bad_alloc&) {
+        quiz.error = ToolsError::OutOfMemory;
+    }
     return quiz;
+}
+
+GeneratedQuiz GenerateQuiz(const QString& source, const GeneratorDelimiters& delimiters,
+                           RandomSource& random) {
+    return GenerateQuiz(QuizGeneration(source, delimiters), random);
 }

@@ -5,12 +5,14 @@
 
 #include "QuizDatabase.h"
 #include "ToolsDesigner.h"
+#include "ToolsError.h"
 
 #include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class RandomSource;
@@ -76,14 +78,25 @@ private:
 };
 
 struct GeneratedQuiz {
-    QList<QuizItem> items;         // one per entry, empty where an entry was skipped
-    QList<ToolsListEntry> entries; // the Designer's list: one per item made, in entry order
-    bool tooFewWords = false;      // refused: nothing was made (CanMakeDistinctChoices)
+    QList<QuizItem> items;               // one per entry, empty where an entry was skipped or not reached
+    QList<ToolsListEntry> entries;       // the Designer's list: one per item made, in entry order
+    bool tooFewWords = false;            // refused: nothing was made (CanMakeDistinctChoices)
+    bool stopped = false;                // the step asked to stop before the last entry was made
+    ToolsError error = ToolsError::None; // OutOfMemory: the generation ended at the entry it was making
 };
 
 // "Too few different words..." for a source with `distinctWords` different words.
 QString TooFewWordsMessage(int distinctWords);
 
-// A whole generation: the random source is re-seeded first, then every entry is made in order.
+// Told before each entry is made, with the entry's number (from 0) and the number of entries,
+// skipped entries included; false stops the generation there, before that entry.
+using GenerationStep = std::function<bool(int entry, int entryCount)>;
+
+// A whole generation: the random source is re-seeded first, then every entry is made in order,
+// each after its step. Nothing is made, and nothing drawn, when the source has too few different
+// words. The items made before a stop or a lack of memory are kept.
+GeneratedQuiz GenerateQuiz(const QuizGeneration& generation, RandomSource& random,
+                           const GenerationStep& step = {});
+// The same over a source text split with the delimiters, for callers with no progress to show.
 GeneratedQuiz GenerateQuiz(const QString& source, const GeneratorDelimiters& delimiters,
                            RandomSource& random);

@@ -5,7 +5,6 @@
 #include "Messages.h"
 #include "Program.h"
 #include "QuizGeneration.h"
-#include "RandomSource.h"
 #include "TProgressBar.h"
 #include "ToolsDesigner.h"
 #include "ToolsError.h"
@@ -160,41 +159,29 @@ void frmGenerator::cmdGenerate_Click() {
 }
 
 void frmGenerator::Generate(const QuizGeneration& generation) {
+    m_designer.ClearList();
+    m_designer.SetCountLabel("Question &List");
+    int shownValue = -1;
+    GeneratedQuiz quiz = GenerateQuiz(generation, m_program.services().random, [&](int entry, int count) {
+        QCoreApplication::processEvents();
+        if (m_stopRequested)
+            return false;
+        // Redrawn when the fill moves, at most once a pixel however long the list, and for the
+        // last entry, so that the bar ends on "Generating n of n" also when it is skipped.
+        const int value = ProgressValue(m_progressBar->width(), entry, count);
+        if (value != shownValue || entry == count - 1) {
+            m_progressBar->SetText(ProgressCaption(entry, count));
+            m_progressBar->SetValue(value);
+            shownValue = value;
+        }
+        return true;
+    });
     QuizDatabase& database = m_program.database();
+    database.Items = std::move(quiz.items);
     // The list takes its entries in one update at the end: one by one, a long list would be laid
     // out again after every entry.
-    QList<ToolsListEntry> made;
-    bool failed = false;
-    try {
-        const int count = generation.EntryCount();
-        database.Items = QList<QuizItem>(count);
-        RandomSource& random = m_program.services().random;
-        random.Reseed();
-        m_designer.ClearList();
-        m_designer.SetCountLabel("Question &List");
-        int shownValue = -1;
-        for (int entry = 0; entry < count; ++entry) {
-            QCoreApplication::processEvents();
-            if (m_stopRequested)
-                break;
-            if (const std::optional<QuizItem> item = generation.Item(entry, random)) {
-                database.Item(entry + 1) = *item;
-                made.append({item->QuestionText, entry + 1});
-            }
-            // Redrawn when the fill moves, at most once a pixel however long the list, and for the
-            // last entry, so that the bar ends on "Generating n of n" also when it was skipped.
-            const int value = ProgressValue(m_progressBar->width(), entry, count);
-            if (value != shownValue || entry == count - 1) {
-                m_progressBar->SetText(ProgressCaption(entry, count));
-                m_progressBar->SetValue(value);
-                shownValue = value;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        failed = true;
-    }
-    m_designer.AddEntries(made);
-    if (failed) {
+    m_designer.AddEntries(quiz.entries);
+    if (quiz.error != ToolsError::None) {
         ShowFailure();
     } else {
         m_designer.SetCountLabel(CountLabelCaption(m_designer.EntryCount()));

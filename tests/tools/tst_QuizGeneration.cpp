@@ -1,16 +1,34 @@
 // The Quiz Generator's rules: the delimiter options, splitting a source into entries, raising the
-// first letter, the random picks, the progress figures and whole generations.
+// first letter, the random picks, the progress figures and whole generations with their steps.
 #include "Fakes.h"
 #include "QuizGeneration.h"
 
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <new>
 
 Q_DECLARE_METATYPE(GeneratorDelimiters)
 
 namespace {
 const GeneratorDelimiters Defaults;
+
+// Writes what the generation does into a log: "R" for a re-seed, " d" for each draw (further ones in
+// a row add "d"), and the steps as " N"; the draw numbered `failAt` runs out of memory.
+class LoggingRandom : public RandomSource {
+public:
+    QString log;
+    int draws = 0;
+    int failAt = 0;
+
+    double Next() override {
+        log += log.endsWith('d') ? "d" : " d";
+        if (++draws == failAt)
+            throw std::bad_alloc();
+        return 0.5;
+    }
+    void Reseed() override { log += "R"; }
+};
 
 QStringList Column(const QList<QuizItem>& items, int choice) {
     QStringList texts;
@@ -234,6 +252,54 @@ private slots:
         QCOMPARE(quiz.items[1], QuizItem{});
     }
 
+    // Every entry is reported before it is made, skipped ones too, after the re-seed; a step that
+    // says stop ends the generation before its entry, and memory running out ends it where it was.
+    void steps_data() {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("failAtDraw");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<bool>("stopped");
+        QTest::addRow("whole") << -1 << 0 << "R 0 ddd 1 2 ddd 3 ddd 4 ddd"
+                               << QStringList{"1", "", "2", "3", "4"} << QList<int>{1, 3, 4, 5} << false;
+        QTest::addRow("stopped before the first")
+            << 0 << 0 << "R 0" << QStringList(5) << QList<int>{} << true;
+        QTest::addRow("stopped at a skipped entry")
+            << 1 << 0 << "R 0 ddd 1" << QStringList{"1", "", "", "", ""} << QList<int>{1} << true;
+        QTest::addRow("stopped part-way")
+            << 3 << 0 << "R 0 ddd 1 2 ddd 3" << QStringList{"1", "", "2", "", ""} << QList<int>{1, 3} << true;
+        QTest::addRow("stopped before the last")
+            << 4 << 0 << "R 0 ddd 1 2 ddd 3 ddd 4" << QStringList{"1", "", "2", "3", ""}
+            << QList<int>{1, 3, 4} << true;
+        QTest::addRow("memory runs out in the second item")
+            << -1 << 5 << "R 0 ddd 1 2 dd" << QStringList{"1", "", "", "", ""} << QList<int>{1} << false;
+    }
+    void steps() {
+        QFETCH(int, stopAt);
+        QFETCH(int, failAtDraw);
+        const QuizGeneration generation("a\t1\r\nstray\r\nb\t2\r\nc\t3\r\nd\t4", Defaults);
+        LoggingRandom random;
+        random.failAt = failAtDraw;
+        const GeneratedQuiz quiz = GenerateQuiz(generation, random, [&](int entry, int count) {
+            if (count != 5)
+                qWarning("told %d entries", count);
+            random.log += QString(" %1").arg(entry);
+            return entry != stopAt;
+        });
+        QTEST(random.log, "log");
+        QTEST(Column(quiz.items, 0), "questions");
+        QList<int> listed;
+        for (const ToolsListEntry& entry : quiz.entries) {
+            QCOMPARE(entry.text, quiz.items[entry.itemIndex - 1].QuestionText);
+            listed.append(entry.itemIndex);
+        }
+        QTEST(listed, "listed");
+        QTEST(quiz.stopped, "stopped");
+        QCOMPARE(quiz.error, failAtDraw > 0 ? ToolsError::OutOfMemory : ToolsError::None);
+        QVERIFY(!quiz.tooFewWords);
+    }
+
     void tooFewDifferentWordsMakeNothing_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("words");
@@ -250,6 +316,13 @@ private slots:
         QVERIFY(quiz.tooFewWords);
         QVERIFY(quiz.items.isEmpty() && quiz.entries.isEmpty());
         QCOMPARE(random.next, 0);
+        QCOMPARE(random.reseeds, 0);
+        bool stepped = false;
+        const GeneratedQuiz refused = GenerateQuiz(QuizGeneration(source, Defaults), random, [&](int, int) {
+            stepped = true;
+            return true;
+        });
+        QVERIFY(refused.tooFewWords && refused.items.isEmpty() && !stepped);
     }
 };
 
