@@ -9,27 +9,20 @@
 #include "Messages.h"
 #include "Program.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int FileNameLength = 45;
-constexpr int TitleLength = 45;
-constexpr int AuthorLength = 30;
 constexpr int InfoWidth = 220;
 
 QLabel* CaptionLabel(const QString& text, QWidget* parent) {
@@ -121,20 +114,16 @@ void frmManageDB::BuildControls() {
     grid->addWidget(cmdCancel, 2, 3);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The inline editor floats over the label it edits, outside the layout.
-    m_picEditText = new QWidget(this);
-    m_picEditText->setObjectName("picEditText");
-    m_picEditText->setAutoFillBackground(true);
-    m_txtEditText = new QPlainTextEdit(m_picEditText);
-    m_txtEditText->setObjectName("txtEditText");
-    m_txtEditText->setTabChangesFocus(true);
-    m_txtEditText->installEventFilter(this);
-    LayOutInlineEditor(*m_picEditText, *m_txtEditText);
-    m_picEditText->hide();
+    m_editor = new InlineEditor(*this, {m_cmdAction});
+    connect(m_editor, &InlineEditor::opened, this, [this] { m_cmdAction->setDefault(false); });
+    connect(m_editor, &InlineEditor::closed, this, [this] { m_cmdAction->setDefault(true); });
+    connect(m_editor, &InlineEditor::confirmed, this, [this](QLabel* label, const QString& typed) {
+        label->setText(ConfirmedHeaderCaption(typed));
+        m_cmdAction->setFocus();
+    });
 
     connect(m_lstFiles, &QListWidget::itemSelectionChanged, this, &frmManageDB::SelectEntry);
     connect(m_lstFiles, &QListWidget::itemDoubleClicked, this, &frmManageDB::cmdAction_Click);
-    connect(m_txtEditText, &QPlainTextEdit::textChanged, this, &frmManageDB::LimitEditText);
     connect(m_cmdAction, &QPushButton::clicked, this, &frmManageDB::cmdAction_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -161,12 +150,12 @@ bool frmManageDB::Run(Action action) {
     m_lblTitle->setText(open ? QString(NotSpecified) : SaveAsCaption(own.Title));
     m_lblAuthor->setText(open ? QString(NotSpecified) : SaveAsCaption(own.Author));
     m_txtFilename->setText(open ? QString() : QString("Untitled"));
-    HideLabelEdit();
+    m_editor->Drop();
     RefreshFileList();
     m_lblNum->setText(QString::number(m_designer.QuestionCount()));
     m_txtFilename->setFocus();
     m_program.services().messages.ShowModal(*this);
-    HideLabelEdit();
+    m_editor->Drop();
     return m_done;
 }
 
@@ -175,6 +164,13 @@ void frmManageDB::RefreshFileList() {
     m_lstFiles->clear();
     m_lstFiles->addItems(ListDatabaseFiles(DatabaseFolder(m_program.services().paths)));
     m_lstFiles->setCurrentRow(-1);
+}
+
+QStringList frmManageDB::ListedFiles() const {
+    QStringList listed;
+    for (int row = 0; row < m_lstFiles->count(); ++row)
+        listed.append(m_lstFiles->item(row)->text());
+    return listed;
 }
 
 QString frmManageDB::SelectedName() const {
@@ -224,58 +220,17 @@ void frmManageDB::SelectListEntry(int row, EntryShown shown) {
         ReadSelectedHeader();
 }
 
-bool frmManageDB::SelectedFileIsForeign() const {
-    return FileIsForeign(m_header, m_program.database().Header);
-}
-
 void frmManageDB::BeginLabelEdit(QLabel* label) {
-    m_editedLabel = label;
     const bool title = label == m_lblTitle;
-    m_editLength = title ? TitleLength : AuthorLength;
-    const QString caption = label->text();
-    m_txtEditText->setPlainText(caption == NotSpecified ? QString() : caption.trimmed());
-    m_txtEditText->setLineWrapMode(title ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    m_txtEditText->setFixedHeight((title ? 2 : 1) * fontMetrics().lineSpacing() + 10);
-
-    m_picEditText->adjustSize();
-    const QPoint at = label->mapTo(this, QPoint(0, 0));
-    m_picEditText->setGeometry(at.x() - 4, at.y() - 4, label->width() + 8,
-                               m_picEditText->sizeHint().height());
-    m_picEditText->show();
-    m_picEditText->raise();
-    m_cmdAction->setDefault(false);
-    m_txtEditText->setFocus();
-    m_txtEditText->selectAll();
-}
-
-void frmManageDB::LimitEditText() {
-    const QString text = m_txtEditText->toPlainText();
-    if (m_editLength <= 0 || text.size() <= m_editLength)
-        return;
-    const QSignalBlocker blocker(m_txtEditText);
-    m_txtEditText->setPlainText(text.left(m_editLength));
-    m_txtEditText->moveCursor(QTextCursor::End);
-}
-
-void frmManageDB::ConfirmLabelEdit() {
-    if (!m_editedLabel)
-        return;
-    const QString text = m_txtEditText->toPlainText().trimmed();
-    m_editedLabel->setText(text.isEmpty() ? QString(NotSpecified) : text);
-    HideLabelEdit();
-    m_cmdAction->setFocus();
-}
-
-void frmManageDB::HideLabelEdit() {
-    m_editedLabel = nullptr;
-    m_picEditText->hide();
-    m_cmdAction->setDefault(true);
+    const QuizHeader& header = m_program.database().Header;
+    m_editor->Edit(*label, EditableHeaderCaption(label->text()),
+                   title ? header.Title.Width() : header.Author.Width(), title ? 2 : 1);
 }
 
 void frmManageDB::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        if (m_picEditText->isVisible())
-            HideLabelEdit();
+        if (m_editor->EditedLabel())
+            m_editor->Drop();
         else
             reject();
         return;
@@ -289,16 +244,6 @@ bool frmManageDB::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         LabelClicked(static_cast<QLabel*>(watched));
         return true;
-    }
-    if (watched == m_txtEditText) {
-        const InlineEditorEvent editorEvent = ClassifyInlineEditorEvent(*event);
-        if (editorEvent == InlineEditorEvent::Confirm) {
-            ConfirmLabelEdit();
-            return true;
-        }
-        // Pressing the action button takes the focus first; the edit then goes with the action.
-        if (editorEvent == InlineEditorEvent::Leave && QApplication::focusWidget() != m_cmdAction)
-            HideLabelEdit();
     }
     if (watched == m_txtFilename && type == QEvent::FocusIn)
         QMetaObject::invokeMethod(m_txtFilename, &QLineEdit::selectAll, Qt::QueuedConnection);

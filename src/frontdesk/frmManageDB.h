@@ -9,15 +9,16 @@
 
 #include <QDialog>
 
+class InlineEditor;
 class ManageDBDesigner;
 class Program;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class frmLogin;
 enum class LoginCaller;
+enum class ManagerCheck;
 
 class frmManageDB : public QDialog {
     Q_OBJECT
@@ -33,9 +34,6 @@ public:
     // the labels and tells the Designer. True when the database was saved.
     bool SaveDatabaseAs();
 
-    // The selected file has a different author and a different password than the open database.
-    bool SelectedFileIsForeign() const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +44,7 @@ private:
     void BuildControls();
     bool Run(Action action);
     void RefreshFileList();
+    QStringList ListedFiles() const;
     QString SelectedName() const;
     QString PathOf(const QString& fileName) const;
     // A selected entry shows its header in the labels and its name in the name box.
@@ -60,10 +59,11 @@ private:
     void DeleteSelectedFile();
     void LabelClicked(QLabel* label);
     void BeginLabelEdit(QLabel* label);
-    void ConfirmLabelEdit();
-    void HideLabelEdit();
-    void LimitEditText();
-    bool ProtectedForeignFileUnlocked(LoginCaller caller);
+    // Runs the checks in their order; false at the first that fails.
+    bool PassChecks(const QList<ManagerCheck>& checks, LoginCaller caller);
+    bool Passes(ManagerCheck check, LoginCaller caller);
+    // "You haven't saved the changes..."; false when the user chose to save and the save failed.
+    bool MayLeaveUnsavedChanges();
     void cmdAction_Click();
     void Save();
     void Open();
@@ -76,8 +76,6 @@ private:
     Action m_action = Action::Open;
     bool m_done = false;
     QuizHeader m_header;
-    QLabel* m_editedLabel = nullptr;
-    int m_editLength = 0;
 
     QListWidget* m_lstFiles = nullptr;
     QLabel* m_lblTitle = nullptr;
@@ -86,6 +84,5 @@ private:
     QLabel* m_lblAuthor = nullptr;
     QLineEdit* m_txtFilename = nullptr;
     QPushButton* m_cmdAction = nullptr;
-    QWidget* m_picEditText = nullptr;
-    QPlainTextEdit* m_txtEditText = nullptr;
+    InlineEditor* m_editor = nullptr;
 };

@@ -2,9 +2,7 @@
 #include "frmManageDB.h"
 
 #include "Clock.h"
-#include "DatabaseCommands.h"
-#include "DatabaseFolder.h"
-#include "Helpers.h"
+#include "InlineEditor.h"
 #include "ManageDBDesigner.h"
 #include "ManageDBRules.h"
 #include "Messages.h"
@@ -15,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 namespace {
 constexpr char NotAFileNameMessage[] =
@@ -25,8 +24,7 @@ constexpr char ActionFailedMessage[] = "An error occured while trying to perform
 
 void frmManageDB::cmdAction_Click() {
     // A title or author still being typed is part of what is saved.
-    if (m_editedLabel)
-        ConfirmLabelEdit();
+    m_editor->Confirm();
     if (m_action == Action::Save)
         Save();
     else
@@ -35,8 +33,8 @@ void frmManageDB::cmdAction_Click() {
 
 void frmManageDB::Save() {
     Messages& messages = m_program.services().messages;
-    const QString typed = m_txtFilename->text();
-    switch (CheckSaveName(typed)) {
+    const SaveAsTarget target = ChooseSaveAsTarget(m_txtFilename->text(), ListedFiles());
+    switch (target.check) {
     case SaveNameCheck::Empty:
         m_txtFilename->setFocus();
         return;
@@ -47,35 +45,21 @@ void frmManageDB::Save() {
     case SaveNameCheck::Ok:
         break;
     }
-
-    QString name = DatabaseFileName(typed);
-    QStringList listed;
-    for (int row = 0; row < m_lstFiles->count(); ++row)
-        listed.append(m_lstFiles->item(row)->text());
-    if (const int row = FindListEntry(listed, name, Qt::CaseInsensitive); row >= 0) {
+    if (target.listedRow >= 0) {
         const MsgResult answer = messages.ShowMessage("File with specified name already exists. Replace it?\n"
                                                       "(WARNING: This action cannot be undone).",
                                                       MsgIcon::Information, MsgButtons::YesNo, "Save", this);
         // The title, author and name the user gave stay for the next name tried.
         if (answer != MsgResult::Yes) {
-            SelectListEntry(row, EntryShown::HeaderOnly);
+            SelectListEntry(target.listedRow, EntryShown::HeaderOnly);
             return;
         }
-        // The listed file is the one replaced, also where names differ in case only.
-        name = listed[row];
     }
-
-    // Saved from a copy, so that a failed save leaves the open database, its Path included, as it was.
-    QuizDatabase saved = m_program.database();
-    saved.Header.Title = StoredHeaderField(m_lblTitle->text());
-    saved.Header.Author = StoredHeaderField(m_lblAuthor->text());
-    saved.Header.Created = CreatedStamp(m_program.services().clock.Now());
-    saved.Path = PathOf(name);
-    if (!SaveDatabase(saved, messages)) {
+    const SaveAsHeader header{m_lblTitle->text(), m_lblAuthor->text(), m_program.services().clock.Now()};
+    if (!SaveDocumentAs(m_program.document(), PathOf(target.fileName), header, messages)) {
         TellActionFailed();
         return;
     }
-    m_program.document().Adopt(std::move(saved));
     m_designer.DatabaseSaved();
     m_done = true;
     accept();
@@ -83,32 +67,45 @@ void frmManageDB::Save() {
 
 void frmManageDB::Open() {
     const QString name = SelectedName();
-    if (name.isEmpty() || m_program.RefuseDuringLockout(this))
+    if (name.isEmpty())
         return;
-    if (!ProtectedForeignFileUnlocked(LoginCaller::ManagerOpen))
+    const QList<ManagerCheck> checks =
+        OpenChecks(m_header, m_program.database().Header, m_designer.SaveCommandEnabled());
+    if (!PassChecks(checks, LoginCaller::ManagerOpen))
         return;
-    Messages& messages = m_program.services().messages;
-    if (m_designer.SaveCommandEnabled()) {
-        const MsgResult answer = messages.ShowMessage(
-            "You haven't saved the changes made to the current database.\n"
-            "Do you want to save it now before loading the new one? If you choose NO, all your "
-            "modifications will not be saved.",
-            MsgIcon::Information, MsgButtons::YesNo, windowTitle(), this);
-        if (answer == MsgResult::Yes && !m_designer.SaveDatabaseCommand())
-            return;
-    }
-
-    QuizDatabase loaded;
-    loaded.Path = PathOf(name);
-    if (!LoadDatabase(loaded, messages)) {
+    if (!OpenDocument(m_program.document(), PathOf(name), m_program.services().messages)) {
         TellActionFailed();
         return;
     }
-    // What was just read from its file has no unsaved changes.
-    m_program.document().Adopt(std::move(loaded));
     m_designer.DatabaseOpened();
     m_done = true;
     accept();
+}
+
+bool frmManageDB::PassChecks(const QList<ManagerCheck>& checks, LoginCaller caller) {
+    return std::all_of(checks.begin(), checks.end(),
+                       [&](ManagerCheck check) { return Passes(check, caller); });
+}
+
+bool frmManageDB::Passes(ManagerCheck check, LoginCaller caller) {
+    switch (check) {
+    case ManagerCheck::Lockout:
+        return !m_program.RefuseDuringLockout(this);
+    case ManagerCheck::Password:
+        return m_login.Ask(caller, m_header.Password.Trimmed(), this);
+    case ManagerCheck::UnsavedChanges:
+        return MayLeaveUnsavedChanges();
+    }
+    return false;
+}
+
+bool frmManageDB::MayLeaveUnsavedChanges() {
+    const MsgResult answer = m_program.services().messages.ShowMessage(
+        "You haven't saved the changes made to the current database.\n"
+        "Do you want to save it now before loading the new one? If you choose NO, all your "
+        "modifications will not be saved.",
+        MsgIcon::Information, MsgButtons::YesNo, windowTitle(), this);
+    return answer != MsgResult::Yes || m_designer.SaveDatabaseCommand();
 }
 
 void frmManageDB::TellActionFailed() {
@@ -135,16 +132,6 @@ void frmManageDB::DeleteSelectedFile() {
 }
 
 void frmManageDB::LabelClicked(QLabel* label) {
-    if (ProtectedForeignFileUnlocked(LoginCaller::ManagerHeaderEdit))
+    if (PassChecks(HeaderEditChecks(m_header, m_program.database().Header), LoginCaller::ManagerHeaderEdit))
         BeginLabelEdit(label);
-}
-
-bool frmManageDB::ProtectedForeignFileUnlocked(LoginCaller caller) {
-    const QString password = m_header.Password.Trimmed();
-    if (password.isEmpty() || !SelectedFileIsForeign())
-        return true;
-    // Every way into the password prompt honours the lock-out, or it could be used to guess on.
-    if (caller != LoginCaller::ManagerOpen && m_program.RefuseDuringLockout(this))
-        return false;
-    return m_login.Ask(caller, password, this);
 }

@@ -9,19 +9,15 @@
 #include "PropertiesRules.h"
 #include "frmPropertiesIcons.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -177,14 +173,17 @@ QWidget* frmProperties::BuildGeneral() {
 }
 
 void frmProperties::BuildEditor() {
-    // Floats over the label it edits, outside the layouts.
-    m_picEditText = new QWidget(this);
-    m_picEditText->setObjectName("picEditText");
-    m_txtEditText = new QLineEdit(m_picEditText);
-    m_txtEditText->setObjectName("txtEditText");
-    m_txtEditText->installEventFilter(this);
-    LayOutInlineEditor(*m_picEditText, *m_txtEditText);
-    m_picEditText->hide();
+    m_editor = new InlineEditor(*this, {m_cmdOK, m_cmdCancel});
+    connect(m_editor, &InlineEditor::opened, this, [this] {
+        m_cmdOK->setDefault(false);
+        m_cmdSetPass->setDefault(false);
+    });
+    connect(m_editor, &InlineEditor::closed, this, &frmProperties::RestoreDefaultButton);
+    connect(m_editor, &InlineEditor::confirmed, this, [this](QLabel* label, const QString& typed) {
+        label->setText(ConfirmedCaption(typed));
+        ChangesMade = true;
+        m_cmdOK->setFocus();
+    });
 }
 
 bool frmProperties::ShowModal() {
@@ -194,13 +193,13 @@ bool frmProperties::ShowModal() {
     ChangesMade = false;
     m_lblTitle->setText(TrimField(database.Header.Title.Raw()));
     m_lblAuthorName->setText(TrimField(database.Header.Author.Raw()));
-    HideLabelEdit();
+    m_editor->Drop();
     ShowTab(GeneralTab);
     ShowProperties();
     m_program.services().messages.ShowModal(*this);
 
     // Closing with the editor open keeps what was typed in it.
-    ConfirmLabelEdit();
+    m_editor->Confirm();
     // No password stays behind in the window, which lives on until the program ends.
     for (QLineEdit* box : {m_txtPassword, m_txtOldPass, m_txtNewPass, m_txtConfPass})
         box->clear();
@@ -271,42 +270,13 @@ void frmProperties::RestoreDefaultButton() {
 }
 
 void frmProperties::BeginLabelEdit(QLabel* label) {
-    m_editedLabel = label;
     const QuizHeader& header = m_program.database().Header;
-    m_txtEditText->setMaxLength(label == m_lblTitle ? header.Title.Width() : header.Author.Width());
-    m_txtEditText->setText(EditableCaption(label->text()));
-
-    m_picEditText->adjustSize();
-    const QPoint at = label->mapTo(this, QPoint(0, 0));
-    m_picEditText->setGeometry(at.x() - 4, at.y() - 4, label->width() + 8,
-                               m_picEditText->sizeHint().height());
-    m_picEditText->show();
-    m_picEditText->raise();
-    m_cmdOK->setDefault(false);
-    m_cmdSetPass->setDefault(false);
-    m_txtEditText->setFocus();
-    m_txtEditText->selectAll();
-}
-
-void frmProperties::ConfirmLabelEdit() {
-    if (!m_editedLabel)
-        return;
-    m_editedLabel->setText(ConfirmedCaption(m_txtEditText->text()));
-    ChangesMade = true;
-    HideLabelEdit();
-    m_cmdOK->setFocus();
-}
-
-void frmProperties::HideLabelEdit() {
-    if (!m_editedLabel)
-        return;
-    m_editedLabel = nullptr;
-    m_picEditText->hide();
-    RestoreDefaultButton();
+    m_editor->Edit(*label, EditableCaption(label->text()),
+                   label == m_lblTitle ? header.Title.Width() : header.Author.Width());
 }
 
 void frmProperties::mousePressEvent(QMouseEvent* event) {
-    HideLabelEdit();
+    m_editor->Drop();
     QDialog::mousePressEvent(event);
 }
 
@@ -314,24 +284,8 @@ bool frmProperties::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((watched == m_lblTitle || watched == m_lblAuthorName) && type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        HideLabelEdit();
         BeginLabelEdit(static_cast<QLabel*>(watched));
         return true;
-    }
-    if (watched == m_txtEditText) {
-        const InlineEditorEvent editorEvent = ClassifyInlineEditorEvent(*event);
-        if (editorEvent == InlineEditorEvent::Confirm) {
-            ConfirmLabelEdit();
-            return true;
-        }
-        // OK and Cancel take the focus as they are pressed; the edit then goes with the closing.
-        const QWidget* focus = QApplication::focusWidget();
-        if (editorEvent == InlineEditorEvent::Leave && focus != m_cmdOK && focus != m_cmdCancel)
-            HideLabelEdit();
-        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            HideLabelEdit();
-            return true;
-        }
     }
     if (watched == m_lblEditScQuestion && type == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&

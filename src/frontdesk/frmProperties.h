@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class InlineEditor;
 class Program;
 class QLabel;
 class QLineEdit;
@@ -50,8 +51,6 @@ private:
     void ShowTab(int tab);
     void RestoreDefaultButton();
     void BeginLabelEdit(QLabel* label);
-    void ConfirmLabelEdit();
-    void HideLabelEdit();
     void ShowStrength();
     void cmdSetPass_Click();
     void cmdRemPass_Click();
@@ -59,7 +58,6 @@ private:
 
     Program& m_program;
     frmForgotPass& m_securityEditor;
-    QLabel* m_editedLabel = nullptr;
 
     QTabBar* m_tabs = nullptr;
     QLabel* m_imgIcon = nullptr;
@@ -86,8 +84,7 @@ private:
     QPushButton* m_cmdRemPass = nullptr;
     QLabel* m_lblEditScQuestion = nullptr;
 
-    QWidget* m_picEditText = nullptr;
-    QLineEdit* m_txtEditText = nullptr;
+    InlineEditor* m_editor = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

@@ -330,8 +330,8 @@ private slots:
         bool editorLeftOpen = true;
         fixture.inProperties = [&](QDialog& dialog) {
             Click(dialog, label);
-            auto* box = Find<QLineEdit>(dialog, "txtEditText");
-            editing = box->selectedText();
+            auto* box = Find<QPlainTextEdit>(dialog, "txtEditText");
+            editing = box->textCursor().selectedText();
             QTest::keyClick(box, Qt::Key_Delete);
             QTest::keyClicks(box, typed);
             if (enter)
@@ -377,7 +377,7 @@ private slots:
 
         fixture.inProperties = [&](QDialog& dialog) {
             Click(dialog, "lblTitle");
-            auto* box = Find<QLineEdit>(dialog, "txtEditText");
+            auto* box = Find<QPlainTextEdit>(dialog, "txtEditText");
             box->selectAll();
             QTest::keyClicks(box, "Renamed here");
             QTest::keyClick(box, Qt::Key_Return);
@@ -415,7 +415,7 @@ private slots:
         QString caption;
         fixture.inProperties = [&](QDialog& dialog) {
             Click(dialog, "lblAuthorName");
-            auto* box = Find<QLineEdit>(dialog, "txtEditText");
+            auto* box = Find<QPlainTextEdit>(dialog, "txtEditText");
             QTest::keyClicks(box, "Ann");
             if (way == "enter" || way == "escape") {
                 QTest::keyClick(box, way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
