@@ -1,5 +1,5 @@
 // The Designer's question list over a large database: filling it, and deleting half of it at once.
-#include "ItemRemoval.h"
+#include "ItemOrder.h"
 #include "QuestionList.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "Helpers.h"
 #include "ItemContentTags.h"
-#include "ItemRemoval.h"
+#include "ItemOrder.h"
 #include "Messages.h"
 #include "ProgramSettings.h"
 
@@ -190,9 +190,7 @@ CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tuto
     CommandOutcome outcome{.done = true};
     if (single) {
         const int row = selection.currentRow;
-        outcome.databaseEmptied = m_database.ItemCount() == 1;
-        RemoveItemRecord(m_database, m_list, m_list.Entry(row).itemIndex);
-        m_list.RemoveRow(row);
+        outcome.databaseEmptied = RemoveEntriesAndItems(m_database, m_list, {row});
         if (!m_list.IsEmpty())
             outcome.selectRow = row > 0 ? row - 1 : 0;
     } else {

@@ -89,6 +89,15 @@ void QuestionList::RemoveRow(int row) {
     endRemoveRows();
 }
 
+void QuestionList::MoveRow(int from, int to) {
+    if (from == to)
+        return;
+    // The model names the row the entry goes before, counted before the move.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    m_entries.move(from, to);
+    endMoveRows();
+}
+
 int QuestionList::FindEntry(const QString& text) const {
     for (int row = 0; row < Count(); ++row)
         if (m_entries[row].text.compare(text, Qt::CaseInsensitive) == 0)

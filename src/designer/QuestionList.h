@@ -1,8 +1,7 @@
 #pragma once
-// The Designer's question list as a Qt model: one entry per item, in the order the entries were
-// added, shown by the Designer's list view with its own selection model. Deleting moves the last
-// item into the freed number, so the list order need not follow the item numbers; every way from
-// an entry to its item goes through the entry's index. Every change is told to the view through
+// The Designer's question list as a Qt model: one entry per item, shown by the Designer's list
+// view with its own selection model. Every way from an entry to its item goes through the entry's
+// index; ItemOrder keeps the items in the list's order. Every change is told to the view through
 // the model's signals, so nothing keeps the view in step by hand.
 
 #include "QuizDatabase.h"
@@ -41,6 +40,8 @@ public:
     // Drops the rows flagged true, keeping the order of the rest.
     void RemoveRows(const QList<bool>& removed);
     void RemoveRow(int row);
+    // Moves the entry at `from` so that it ends at row `to`.
+    void MoveRow(int from, int to);
 
     // First row whose text equals the text without regard to case; -1 when none does.
     int FindEntry(const QString& text) const;

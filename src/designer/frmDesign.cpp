@@ -32,6 +32,8 @@ constexpr int OrbSize = 16;
 frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     : QMainWindow(nullptr), m_program(program), m_windows(windows) {
     Q_INIT_RESOURCE(designer);
+    // The review pages' arrows are the quiz screen's pictures.
+    Q_INIT_RESOURCE(quiz);
     setObjectName("frmDesign");
     setWindowTitle("Designer Page");
     resize(820, 600);

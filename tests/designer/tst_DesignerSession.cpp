@@ -199,8 +199,9 @@ private slots:
             return;
         }
         QCOMPARE(outcome.selectRow, 0);
-        QCOMPARE(f.database.Item(2).QuestionText, QString("Q5"));
-        QCOMPARE(f.session.List().Entries(), (QList<ListEntry>{{"Q1", 1}, {"Q3", 3}, {"Q4", 4}, {"Q5", 2}}));
+        // The items after the deleted one close up, in the list's order.
+        QCOMPARE(f.database.Item(2).QuestionText, QString("Q3"));
+        QCOMPARE(f.session.List().Entries(), (QList<ListEntry>{{"Q1", 1}, {"Q3", 2}, {"Q4", 3}, {"Q5", 4}}));
         QCOMPARE(f.session.ShowSelectedItem(3).question, QString("Q5"));
     }
 

@@ -1,7 +1,8 @@
-// The question list: filling it, finding entries, removing items with contiguous numbers, and
+// The question list: filling it, finding entries, removing and moving items in the list's order, and
 // telling every change to a view as a Qt model must.
 #include "DatabaseFixtures.h"
-#include "ItemRemoval.h"
+#include "ItemClipboard.h"
+#include "ItemOrder.h"
 #include "QuestionList.h"
 
 #include <QAbstractItemModelTester>
@@ -35,6 +36,13 @@ void VerifyConsistent(const QuizDatabase& database, const QuestionList& list) {
         seen[entry.itemIndex] = true;
         QCOMPARE(database.Item(entry.itemIndex).QuestionText, entry.text);
     }
+}
+
+QStringList ItemTexts(const QuizDatabase& database) {
+    QStringList texts;
+    for (const QuizItem& item : database.Items)
+        texts.append(item.QuestionText);
+    return texts;
 }
 
 QStringList Texts(const QuestionList& list) {
@@ -84,72 +92,89 @@ private slots:
         QCOMPARE(list.FindEntry("Q2"), -1);
     }
 
-    void removeItemRecord() {
-        QuizDatabase database = Numbered(5);
-        QuestionList list;
-        AddEntriesFor(database, list);
-        RemoveItemRecord(database, list, 2);
-        list.RemoveRow(1);
-        QCOMPARE(database.ItemCount(), 4);
-        QCOMPARE(database.Item(2).QuestionText, QString("Q5"));
-        QCOMPARE(Texts(list), (QStringList{"Q1", "Q3", "Q4", "Q5"}));
-        VerifyConsistent(database, list);
-    }
-
-    void removeOnlyItem() {
-        QuizDatabase database = Numbered(1);
-        QuestionList list;
-        AddEntriesFor(database, list);
-        RemoveItemRecord(database, list, 1);
-        QCOMPARE(database.Items, QList<QuizItem>{QuizItem{}});
-    }
-
-    // Removing many rows at once must give what removing them one by one, last first, gives.
-    void removeMany_data() {
+    // The database keeps the list's order: what is saved, printed and exported is what the author
+    // sees, also after removing entries of any rows.
+    void removeKeepsTheListOrder_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("rows");
-        QTest::addRow("two in the middle") << 6 << QList<int>{1, 3};
-        QTest::addRow("the last rows") << 5 << QList<int>{3, 4};
-        QTest::addRow("unsorted with a duplicate") << 7 << QList<int>{5, 0, 2, 5};
-        QTest::addRow("every other of 100") << 100 << [] {
-            QList<int> rows;
-            for (int row = 0; row < 100; row += 2)
-                rows.append(row);
-            return rows;
-        }();
-        QTest::addRow("all") << 4 << QList<int>{0, 1, 2, 3};
+        QTest::addColumn<QStringList>("left");
+        QTest::addRow("one in the middle") << 5 << QList<int>{1} << QStringList{"Q1", "Q3", "Q4", "Q5"};
+        QTest::addRow("the first") << 3 << QList<int>{0} << QStringList{"Q2", "Q3"};
+        QTest::addRow("unsorted with a duplicate and one out of range")
+            << 7 << QList<int>{5, 0, 2, 5, 9} << QStringList{"Q2", "Q4", "Q5", "Q7"};
+        QTest::addRow("every other of 100") << 100 <<
+            [] {
+                QList<int> rows;
+                for (int row = 0; row < 100; row += 2)
+                    rows.append(row);
+                return rows;
+            }()
+                                            << [] {
+                                                   QStringList left;
+                                                   for (int n = 2; n <= 100; n += 2)
+                                                       left.append(QString("Q%1").arg(n));
+                                                   return left;
+                                               }();
+        QTest::addRow("all") << 4 << QList<int>{0, 1, 2, 3} << QStringList{};
     }
-    void removeMany() {
+    void removeKeepsTheListOrder() {
         QFETCH(int, count);
         QFETCH(QList<int>, rows);
-        // The list in a shuffled order, as deletions leave it.
+        QFETCH(QStringList, left);
         QuizDatabase database = Numbered(count);
         QuestionList list;
         AddEntriesFor(database, list);
-        RemoveItemRecord(database, list, 1);
-        list.RemoveRow(0);
-        database.Items.append(MakeItem("again", {"a", "b", "c", "d"}, 1));
-        list.Append(database.Items.last(), database.ItemCount());
-
-        QuizDatabase expected = database;
-        QuestionList expectedList;
-        expectedList.AppendEntries(list.Entries());
-        QList<int> descending = rows;
-        std::sort(descending.begin(), descending.end(), std::greater<>());
-        descending.erase(std::unique(descending.begin(), descending.end()), descending.end());
-        for (int row : descending) {
-            RemoveItemRecord(expected, expectedList, expectedList.Entry(row).itemIndex);
-            expectedList.RemoveRow(row);
-        }
-
         const bool emptied = RemoveEntriesAndItems(database, list, rows);
-        QCOMPARE(emptied, list.IsEmpty());
-        QCOMPARE(list.Entries(), expectedList.Entries());
-        QCOMPARE(database.Items, expected.Items);
-        if (emptied)
+        QCOMPARE(emptied, left.isEmpty());
+        QCOMPARE(Texts(list), left);
+        if (emptied) {
             QCOMPARE(database.Items, QList<QuizItem>{QuizItem{}});
-        else
-            VerifyConsistent(database, list);
+            return;
+        }
+        QCOMPARE(ItemTexts(database), left);
+        VerifyConsistent(database, list);
+    }
+
+    // Seeded runs of removals, moves and additions: the entries always open their own items, and
+    // the items stand in the list's order.
+    void orderAgainstModel() {
+        for (quint32 seed : {5u, 17u, 2026u}) {
+            QRandomGenerator random(seed);
+            QuizDatabase database = Numbered(8);
+            QuestionList list;
+            AddEntriesFor(database, list);
+            QStringList model = ItemTexts(database);
+            int made = 8;
+            for (int step = 0; step < 500 && !QTest::currentTestFailed(); ++step) {
+                const int count = list.Count();
+                const int draw = int(random.bounded(10));
+                if (draw < 4 && count > 1) {
+                    const int from = int(random.bounded(count));
+                    const int to = int(random.bounded(count));
+                    QCOMPARE(MoveEntryAndItem(database, list, from, to), from != to);
+                    model.move(from, to);
+                } else if (draw < 6 && count > 1) {
+                    QList<int> rows;
+                    for (int n = 1 + int(random.bounded(3)); n > 0; --n)
+                        rows.append(int(random.bounded(count)));
+                    RemoveEntriesAndItems(database, list, rows);
+                    std::sort(rows.begin(), rows.end(), std::greater<>());
+                    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                    for (int row : rows)
+                        model.removeAt(row);
+                } else {
+                    const QString text = QString("N%1").arg(++made);
+                    AppendItems({MakeItem(text, {"a", "b", "c", "d"}, 1)}, database, list);
+                    model.append(text);
+                }
+                QCOMPARE(Texts(list), model);
+                // An emptied database is its one blank item, which the next addition takes over.
+                QCOMPARE(ItemTexts(database), model.isEmpty() ? QStringList{""} : model);
+                if (model.isEmpty())
+                    continue;
+                VerifyConsistent(database, list);
+            }
+        }
     }
 
     // Seeded runs of every change the Designer makes to its list, watched by Qt's model tester
@@ -170,6 +195,10 @@ private slots:
             QObject::connect(
                 &list, &QAbstractItemModel::rowsRemoved,
                 [&](const QModelIndex&, int first, int last) { shown.remove(first, last - first + 1); });
+            QObject::connect(&list, &QAbstractItemModel::rowsMoved,
+                             [&](const QModelIndex&, int first, int, const QModelIndex&, int before) {
+                                 shown.move(first, before > first ? before - 1 : before);
+                             });
             QObject::connect(&list, &QAbstractItemModel::modelReset, [&] {
                 shown.clear();
                 for (int row = 0; row < list.rowCount(); ++row)
@@ -199,8 +228,10 @@ private slots:
                         list.SetText(random.bounded(count), QString("C%1").arg(++made));
                     break;
                 case 3:
-                    if (count > 0)
-                        list.RemoveRow(random.bounded(count));
+                    if (count > 1)
+                        list.MoveRow(random.bounded(count), random.bounded(count));
+                    else if (count > 0)
+                        list.RemoveRow(0);
                     break;
                 case 4: {
                     QList<bool> removed(count);
@@ -222,10 +253,7 @@ private slots:
                     break;
                 }
                 }
-                QStringList texts;
-                for (const ListEntry& entry : list.Entries())
-                    texts.append(entry.text);
-                QCOMPARE(shown, texts);
+                QCOMPARE(shown, Texts(list));
             }
         }
     }

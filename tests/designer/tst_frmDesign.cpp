@@ -208,13 +208,15 @@ private slots:
         QCOMPARE(Database().Item(1).Choices[3], "<static>Both <ans=1> and <ans=3>");
     }
 
-    void deleteMovesTheLastItemIntoTheGap() {
+    // The file keeps the list's order: the items after a deleted one close up.
+    void deleteClosesTheGap() {
         f->OpenOn(FiveItems());
         List()->setCurrentRow(1);
         Click("cmdDelete");
         QCOMPARE(Entries(), QStringList({"Question 1", "Question 3", "Question 4", "Question 5"}));
         QCOMPARE(Database().ItemCount(), 4);
-        QCOMPARE(Database().Item(2).QuestionText, "Question 5");
+        QCOMPARE(Database().Item(2).QuestionText, "Question 3");
+        QCOMPARE(Database().Item(4).QuestionText, "Question 5");
         QCOMPARE(List()->currentRow(), 0);
         // Every entry still opens its own item.
         for (int row = 0; row < List()->count(); ++row) {
