@@ -207,6 +207,47 @@ CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tuto
     return outcome;
 }
 
+CommandOutcome DesignerSession::Move(int row, int to) {
+    if (m_modes.EditMode() || row < 0 || to < 0 || row >= m_list.Count() || to >= m_list.Count())
+        return {};
+    const QuizItem* moved = ItemOfRow(row);
+    const QuizItem* neighbour = ItemOfRow(to);
+    // Two equal items changing places leave the database as it was.
+    const bool changes = moved && neighbour && *moved != *neighbour;
+    if (!MoveEntryAndItem(m_database, m_list, row, to))
+        return {};
+    if (changes)
+        MarkChanged();
+    return {.done = true, .selectRow = to};
+}
+
+ItemsState DesignerSession::ItemsNow(int currentRow) const {
+    return {m_database.Items, m_list.Entries(), currentRow};
+}
+
+bool DesignerSession::Differ(const ItemsState& before, const ItemsState& after) {
+    // Shared data is the same data: the usual case, told without comparing any item.
+    const bool sameItems = before.items.constData() == after.items.constData() || before.items == after.items;
+    const bool sameEntries =
+        before.entries.constData() == after.entries.constData() || before.entries == after.entries;
+    return !sameItems || !sameEntries;
+}
+
+CommandOutcome DesignerSession::Restore(const ItemsState& state) {
+    m_database.Items = state.items;
+    m_list.ResetEntries(state.entries);
+    if (m_list.IsEmpty()) {
+        // As after deleting the last entry: nothing is left to save.
+        m_modes.ListEmptied();
+        m_saveEnabled = false;
+        return {.done = true, .databaseEmptied = true};
+    }
+    m_modes.ToggleEditMode(false, true);
+    MarkChanged();
+    return {
+        .done = true, .selectRow = std::clamp(state.currentRow, 0, m_list.Count() - 1), .clearFields = true};
+}
+
 ClosingStep DesignerSession::AskBeforeClosing(bool tutorialActive, const EditFields& fields) {
     if (tutorialActive) {
         if (m_messages.ShowMessage("Quit the tutorial?", MsgIcon::Question, MsgButtons::YesNo,

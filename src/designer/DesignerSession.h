@@ -42,6 +42,14 @@ struct CommandOutcome {
     bool operator==(const CommandOutcome&) const = default;
 };
 
+// The items and the list at one moment, with the row that was current: one side of an undoable
+// change. Copies share their data until one side changes, so taking one costs nothing.
+struct ItemsState {
+    QList<QuizItem> items;
+    QList<ListEntry> entries;
+    int currentRow = -1;
+};
+
 // What closing the Designer goes on with, after its question.
 enum class ClosingStep { Close, SaveAndClose, StayOpen };
 
@@ -81,6 +89,15 @@ public:
     PasteOutcome Paste(const QString& clipboardText);
     // Adds items made elsewhere (an import), as a paste does; returns their rows.
     QList<int> AddItems(const QList<QuizItem>& items);
+    // Move Up and Move Down: the entry and its item change places with the neighbour, in view
+    // mode only; the moved entry is selected.
+    CommandOutcome Move(int row, int to);
+
+    // Undo and Redo: the items and the list as they were, in view mode, the row selected.
+    ItemsState ItemsNow(int currentRow) const;
+    // Whether the items or the list differ between the two states.
+    static bool Differ(const ItemsState& before, const ItemsState& after);
+    CommandOutcome Restore(const ItemsState& state);
 
     // The question before the window closes: saving unsaved changes, or, while the tutorial runs,
     // quitting it, which discards the tutorial's items.

@@ -52,6 +52,13 @@ void QuestionList::Clear() {
     endResetModel();
 }
 
+void QuestionList::ResetEntries(const QList<ListEntry>& entries) {
+    beginResetModel();
+    m_entries = entries;
+    m_counted = true;
+    endResetModel();
+}
+
 void QuestionList::RemoveRows(const QList<bool>& removed) {
     m_counted = true;
     // Each run of removed rows goes in one removal, from the end so that earlier rows keep their

@@ -36,6 +36,8 @@ public:
     void Rewrite(int row, const QuizItem& item);
     void SetText(int row, const QString& text);
     void Clear();
+    // The list becomes these entries, as a whole.
+    void ResetEntries(const QList<ListEntry>& entries);
     void SetItemIndex(int row, int itemIndex) { m_entries[row].itemIndex = itemIndex; }
     // Drops the rows flagged true, keeping the order of the rest.
     void RemoveRows(const QList<bool>& removed);

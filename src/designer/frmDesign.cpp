@@ -51,6 +51,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     ConnectFileCommands();
     ConnectTools();
     ConnectAuthoringTools();
+    ConnectUndo();
     // Made once the controls exist: the tutorial finds them by name.
     m_tutorial = std::make_unique<DesignerTutorial>(*this, *this, program.services().messages,
                                                     program.services().clock, m_tutorialActive);
@@ -62,6 +63,7 @@ frmDesign::~frmDesign() = default;
 
 void frmDesign::Load(DesignerEntry entry) {
     NewSession();
+    ForgetUndo();
     m_closed = false;
     m_pager.InitArrows();
     m_session->Modes().SetKind(EditKind::Editing);
@@ -182,11 +184,13 @@ bool frmDesign::SaveCommandEnabled() const {
 
 void frmDesign::DatabaseSaved() {
     m_session->MarkSaved();
+    m_undo.setClean();
     MirrorCommands();
     m_c.menus.mnuProperties->setEnabled(true);
 }
 
 void frmDesign::DatabaseOpened() {
+    ForgetUndo();
     FillUps();
     if (m_session->List().IsEmpty()) {
         ClearAllTextFields();

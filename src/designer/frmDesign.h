@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUndoStack>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DesignerWindows;
 class QHelpEvent;
@@ -163,6 +165,28 @@ private:
     void PasteItems();
     void TestSelectedItem();
 
+    // Undo, Redo and moving entries (frmDesignUndo.cpp)
+    void ConnectUndo();
+    // Held while a command runs that may change the items: a change becomes one step of Undo.
+    class UndoStep {
+    public:
+        UndoStep(frmDesign& designer, QString what);
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+    private:
+        frmDesign& m_designer;
+        QString m_what;
+        std::optional<ItemsState> m_before;
+    };
+    void Undoable(const QString& what, const std::function<void()>& command);
+    void RecordChange(const QString& what, ItemsState before);
+    // A new database, or the tutorial's: nothing before it can be undone.
+    void ForgetUndo();
+    void UndoCommand(bool redo);
+    void MoveSelectedEntry(int step);
+
     // Import, export and print (frmDesignInterchange.cpp)
     void ImportItems();
     void ExportDatabase();
@@ -223,4 +247,8 @@ private:
     QList<EnabledState> m_enabledBeforeTutorial;
     // Closed since it was last opened: only Load shows it again.
     bool m_closed = true;
+    // Last, so that it goes first: its steps reach into the session.
+    QUndoStack m_undo;
+    // The items before a pass of the text editor, which runs while the Designer goes on.
+    std::optional<ItemsState> m_beforeTextEditor;
 };

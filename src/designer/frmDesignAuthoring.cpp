@@ -30,7 +30,7 @@ void frmDesign::ConnectAuthoringTools() {
     });
     connect(m.mnuQuizGenerator, &QAction::triggered, this, [this] {
         if (LeaveEditMode())
-            frmGenerator(m_program, *this, this).OpenFromDesigner();
+            Undoable("Quiz Generator", [this] { frmGenerator(m_program, *this, this).OpenFromDesigner(); });
     });
 }
 
@@ -61,6 +61,11 @@ void frmDesign::CenterSelection(int row) {
 }
 
 void frmDesign::FreezeList(bool frozen) {
+    // The text editor's pass runs between the two calls, while the Designer goes on.
+    if (frozen && !m_tutorialActive)
+        m_beforeTextEditor = m_session->ItemsNow(CurrentRow());
+    if (!frozen && m_beforeTextEditor)
+        RecordChange("Text Editor", *std::exchange(m_beforeTextEditor, std::nullopt));
     m_c.lstQuestion->setUpdatesEnabled(!frozen);
     if (!frozen)
         update();

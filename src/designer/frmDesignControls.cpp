@@ -131,6 +131,10 @@ void BuildMenus(QMainWindow& window, DesignerMenus& m) {
 
     QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("mnuEdit");
+    // The text fields keep Ctrl+Z and Ctrl+Y for their own typing while they have the focus.
+    m.mnuUndo = AddItem(edit, "mnuUndo", "&Undo", QKeySequence::Undo);
+    m.mnuRedo = AddItem(edit, "mnuRedo", "&Redo", QKeySequence("Ctrl+Y"));
+    edit->addSeparator();
     m.mnuCopy = AddItem(edit, "mnuCopy", "&Copy Selected to Clipboard");
     m.mnuPaste = AddItem(edit, "mnuPaste", "&Paste from Clipboard");
     edit->addSeparator();
@@ -138,6 +142,9 @@ void BuildMenus(QMainWindow& window, DesignerMenus& m) {
     edit->addSeparator();
     m.mnuSelection[0] = AddItem(edit, "mnuSelection1", "&Select All", QKeySequence("Ctrl+A"));
     m.mnuSelection[1] = AddItem(edit, "mnuSelection2", "&Invert Selection", QKeySequence("Ctrl+I"));
+    edit->addSeparator();
+    m.mnuMoveUp = AddItem(edit, "mnuMoveUp", "Move &Up", QKeySequence("Alt+Up"));
+    m.mnuMoveDown = AddItem(edit, "mnuMoveDown", "Move &Down", QKeySequence("Alt+Down"));
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("mnuOptions");

@@ -34,6 +34,10 @@ struct DesignerMenus {
     QAction* mnuClearAll = nullptr;
     QAction* mnuCopy = nullptr;
     QAction* mnuPaste = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuMoveUp = nullptr;
+    QAction* mnuMoveDown = nullptr;
     QAction* mnuFind = nullptr;
     std::array<QAction*, 2> mnuSelection{}; // Select All, Invert Selection
     QAction* mnuStartQuiz = nullptr;

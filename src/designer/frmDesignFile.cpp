@@ -162,6 +162,8 @@ bool frmDesign::SaveUnsavedChanges() {
     if (!SaveDatabase(database, m_program.services().messages))
         return false;
     m_session->MarkSaved();
+    // Undo from here marks the database changed again.
+    m_undo.setClean();
     return true;
 }
 

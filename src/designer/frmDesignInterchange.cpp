@@ -81,6 +81,7 @@ ImportResult ReadWithProgress(const QString& path, QuizFormat format, QProgressD
 } // namespace
 
 void frmDesign::ImportItems() {
+    const UndoStep step(*this, "Import");
     Messages& messages = m_program.services().messages;
     const std::optional<FileChoice> choice = messages.ChooseFile(
         FileDialogKind::Open, "Import Questions", QStringList(AllSupportedFilter()) + FormatFilters(), this);

@@ -291,6 +291,7 @@ void frmDesign::FocusOn(FocusTarget target) {
 }
 
 void frmDesign::cmdAdd_Click() {
+    const UndoStep step(*this, "Add");
     if (m_tutorial->Active() && !m_tutorial->NewQuestion())
         return;
     // A wrong numbering tag in answer D holds the author there first.
@@ -333,12 +334,14 @@ bool frmDesign::LeaveEditMode() {
 }
 
 void frmDesign::cmdConfirmChanges_Click() {
+    const UndoStep step(*this, "Confirm Changes");
     if (!AnswerDTagsValid())
         return;
     ApplyOutcome(m_session->ConfirmChanges(FieldsOnShow(), CurrentRow()));
 }
 
 void frmDesign::cmdDelete_Click() {
+    const UndoStep step(*this, "Delete");
     ApplyOutcome(m_session->Delete(CurrentSelection(), m_tutorialActive, FieldsOnShow()));
 }
 

@@ -170,6 +170,7 @@ void frmDesign::ShuffleSelectedItem() {
 }
 
 void frmDesign::ShuffleAllItems() {
+    const UndoStep step(*this, "Shuffle All");
     if (m_session->List().IsEmpty())
         return;
     const Services& services = m_program.services();
@@ -212,6 +213,7 @@ void frmDesign::CopyItems() {
 }
 
 void frmDesign::PasteItems() {
+    const UndoStep step(*this, "Paste");
     const PasteOutcome outcome = m_session->Paste(QApplication::clipboard()->text());
     if (outcome.status == PasteStatus::Failed)
         QApplication::clipboard()->clear();

@@ -41,6 +41,8 @@ void frmDesign::StartTutorial() {
         if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveUnsavedChanges()))
             return;
     }
+    // The database is put away: what was done to it can no longer be undone.
+    ForgetUndo();
     m_tutorial->Start();
 }
 
@@ -113,6 +115,7 @@ void frmDesign::ResetToEmptyDatabase() {
     database.Items = {QuizItem{}};
     database.Path.clear();
     NewSession();
+    ForgetUndo();
     ShowListCount();
     ClearAllTextFields();
     m_c.lblQuestion->SetCaption("-");

@@ -6,6 +6,7 @@
 #include "QuizInterchange.h"
 #include "WindowSnapshot.h"
 
+#include "ItemContentTags.h"
 #include "QuestionListProbe.h"
 #include <QAction>
 #include <QApplication>
@@ -19,10 +20,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <optional>
 
 Q_DECLARE_METATYPE(MsgResult)
 
@@ -1040,6 +1043,129 @@ private slots:
         Menu("mnuSelection2")->trigger();
         QCOMPARE(List()->selectedCount(), 4);
         QVERIFY(!List()->isSelected(2));
+    }
+
+    // Seeded runs of deletes, moves, copy-and-paste, saves, Undo and Redo through the window,
+    // against a model of the two stacks: Undo gives back exactly the items before the change,
+    // Redo the items after it, a new change drops what could be redone, the file's order is the
+    // list's order, and Save is offered exactly when the items are not those last saved.
+    void undoRedoAgainstModel_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void undoRedoAgainstModel() {
+        QFETCH(quint32, seed);
+        f->OpenOn(FiveItems());
+        QRandomGenerator random(seed);
+        QList<QList<QuizItem>> undo, redo;
+        qsizetype cleanDepth = 0; // the undo depth at the last save; -1 once out of reach
+        for (int step = 0; step < 200 && !QTest::currentTestFailed(); ++step) {
+            const QList<QuizItem> before = Database().Items;
+            const int count = List()->count();
+            List()->setFocus();
+            // What a command must leave; unset for Undo, Redo and Save, which the stacks check.
+            std::optional<QList<QuizItem>> expected;
+            const int action = int(random.bounded(7));
+            switch (action) {
+            case 0:
+                if (count > 0) {
+                    const int row = int(random.bounded(count));
+                    List()->setCurrentRow(row);
+                    Click("cmdDelete");
+                    expected = before;
+                    expected->removeAt(row);
+                    if (expected->isEmpty())
+                        expected = QList<QuizItem>{QuizItem{}};
+                }
+                break;
+            case 1:
+            case 2:
+                if (count > 1) {
+                    const int row = int(random.bounded(count));
+                    const bool up = random.bounded(2) == 0;
+                    List()->setCurrentRow(row);
+                    Menu(up ? "mnuMoveUp" : "mnuMoveDown")->trigger();
+                    expected = before;
+                    const int to = up ? row - 1 : row + 1;
+                    if (to >= 0 && to < count)
+                        expected->move(row, to);
+                }
+                break;
+            case 3:
+                if (count > 0 && count < 12) {
+                    const int row = int(random.bounded(count));
+                    List()->setCurrentRow(row);
+                    Menu("mnuCopy")->trigger();
+                    Menu("mnuPaste")->trigger();
+                    expected = before;
+                    expected->append(before[row]);
+                }
+                break;
+            case 4:
+                QCOMPARE(Menu("mnuUndo")->isEnabled(), !undo.isEmpty());
+                Menu("mnuUndo")->trigger();
+                if (!undo.isEmpty()) {
+                    redo.append(before);
+                    QCOMPARE(Database().Items, undo.takeLast());
+                }
+                break;
+            case 5:
+                QCOMPARE(Menu("mnuRedo")->isEnabled(), !redo.isEmpty());
+                Menu("mnuRedo")->trigger();
+                if (!redo.isEmpty()) {
+                    undo.append(before);
+                    QCOMPARE(Database().Items, redo.takeLast());
+                }
+                break;
+            default:
+                if (Menu("mnuSave")->isEnabled()) {
+                    Menu("mnuSave")->trigger();
+                    cleanDepth = undo.size();
+                }
+                break;
+            }
+            if (expected) {
+                QCOMPARE(Database().Items, *expected);
+                // Swapping two equal items changes nothing there is to undo.
+                if (*expected != before) {
+                    if (cleanDepth > undo.size())
+                        cleanDepth = -1;
+                    undo.append(before);
+                    redo.clear();
+                }
+            }
+            QStringList stored;
+            for (const QuizItem& item : Database().Items)
+                if (!item.QuestionText.isEmpty())
+                    stored.append(ListEntryText(item));
+            QCOMPARE(Entries(), stored);
+            QCOMPARE(Menu("mnuSave")->isEnabled(), undo.size() != cleanDepth);
+            QCOMPARE(f->fakes.program.document().IsModified(), undo.size() != cleanDepth);
+        }
+        QVERIFY(Messages().shown.isEmpty());
+    }
+
+    // In a text field Ctrl+Z takes back typing only; in the list it takes back the last change.
+    void undoKeysFollowTheFocus() {
+        f->OpenOn(FiveItems());
+        f->designer.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f->designer)); // shortcuts reach the active window only
+        List()->setCurrentRow(0);
+        Click("cmdDelete");
+        QCOMPARE(List()->count(), 4);
+        Click("cmdAdd"); // New Question
+        auto* question = Child<QPlainTextEdit>("txtQuestion");
+        question->setFocus();
+        QTest::keyClicks(question, "abc");
+        QTest::keyClick(question, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(List()->count(), 4);
+        QVERIFY(question->toPlainText().size() < 3);
+        Click("cmdEdit"); // Cancel the new question
+        List()->setFocus();
+        QTest::keyClick(&List()->view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(List()->count(), 5);
+        QCOMPARE(Database().Item(1).QuestionText, "Question 1");
     }
 };
 
