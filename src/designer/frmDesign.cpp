@@ -35,7 +35,8 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     // The review pages' arrows are the quiz screen's pictures.
     Q_INIT_RESOURCE(quiz);
     setObjectName("frmDesign");
-    setWindowTitle("Designer Page");
+    // The title marks unsaved changes, as editors do.
+    setWindowTitle("Designer Page[*]");
     resize(820, 600);
     m_c = BuildDesignerControls(*this);
     NewSession();
@@ -52,6 +53,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     ConnectTools();
     ConnectAuthoringTools();
     ConnectUndo();
+    connect(&program.document(), &QuizDocument::modifiedChanged, this, &QWidget::setWindowModified);
     // Made once the controls exist: the tutorial finds them by name.
     m_tutorial = std::make_unique<DesignerTutorial>(*this, *this, program.services().messages,
                                                     program.services().clock, m_tutorialActive);
