@@ -2,12 +2,12 @@
 // of the entries at once, and pasting or importing many items, each with the list widget brought
 // up to date.
 #include "DesignerFixture.h"
+#include "QuestionListProbe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +64,7 @@ void WindowShownOver10000(benchmark::State& state, Opening opening) {
         }
         ShowDesigner(state, *fixture);
     }
-    if (fixture->designer.findChild<QListWidget*>("lstQuestion")->count() != items.size())
+    if (QuestionListOf(fixture->designer).count() != items.size())
         state.SkipWithError("the list does not hold the 10,000 items");
 }
 BENCHMARK_CAPTURE(WindowShownOver10000, built, Opening::Built)
@@ -97,12 +97,13 @@ void WindowDeleteHalfOf10000(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fixture.OpenOn(items);
-        QListWidget& list = *fixture.designer.findChild<QListWidget*>("lstQuestion");
-        {
-            const QSignalBlocker quiet(list);
-            for (int row = 0; row < list.count(); row += 2)
-                list.item(row)->setSelected(true);
-        }
+        QuestionListProbe list = QuestionListOf(fixture.designer);
+        // Every other entry, selected in one go.
+        QItemSelection everyOther;
+        const QAbstractItemModel& model = *list.view().model();
+        for (int row = 0; row < list.count(); row += 2)
+            everyOther.select(model.index(row, 0), model.index(row, 0));
+        list.view().selectionModel()->select(everyOther, QItemSelectionModel::ClearAndSelect);
         state.ResumeTiming();
         fixture.designer.findChild<QPushButton*>("cmdDelete")->click();
         benchmark::DoNotOptimize(list.count());
@@ -130,7 +131,7 @@ void WindowPaste(benchmark::State& state) {
         QApplication::clipboard()->setText(clipboardText);
         state.ResumeTiming();
         fixture.designer.findChild<QAction*>("mnuPaste")->trigger();
-        benchmark::DoNotOptimize(fixture.designer.findChild<QListWidget*>("lstQuestion")->count());
+        benchmark::DoNotOptimize(QuestionListOf(fixture.designer).count());
     }
 }
 BENCHMARK(WindowPaste)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -154,7 +155,7 @@ void WindowImportGift(benchmark::State& state) {
         fixture.fakes.messages.files.enqueue(FileChoice{path, {}});
         state.ResumeTiming();
         fixture.designer.findChild<QAction*>("mnuImport")->trigger();
-        benchmark::DoNotOptimize(fixture.designer.findChild<QListWidget*>("lstQuestion")->count());
+        benchmark::DoNotOptimize(QuestionListOf(fixture.designer).count());
     }
 }
 BENCHMARK(WindowImportGift)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
