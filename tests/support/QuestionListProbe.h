@@ -27,7 +27,8 @@ public:
         return rows;
     }
 
-    void setCurrentRow(int row, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect) {
+    void setCurrentRow(int row,
+                       QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect) {
         m_view.selectionModel()->setCurrentIndex(Index(row), how);
     }
     // Adds the row to the selection, as Ctrl+click does.
