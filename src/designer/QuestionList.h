@@ -4,17 +4,12 @@
 // index; ItemOrder keeps the items in the list's order. Every change is told to the view through
 // the model's signals, so nothing keeps the view in step by hand.
 
+#include "ListEntry.h"
 #include "QuizDatabase.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
-
-struct ListEntry {
-    QString text;      // ListEntryText of the item
-    int itemIndex = 0; // the item's number, from 1
-    bool operator==(const ListEntry&) const = default;
-};
 
 class QuestionList : public QAbstractListModel {
     Q_OBJECT

@@ -65,7 +65,7 @@ public:
     // ToolsDesigner: the authoring tools' way into the list (frmDesignAuthoring.cpp)
     QWidget* OwnerWindow() const override { return const_cast<frmDesign*>(this); }
     int EntryCount() const override;
-    ToolsListEntry Entry(int row) const override;
+    ListEntry Entry(int row) const override;
     void SetEntryText(int row, const QString& text) override;
     int CurrentRow() const override;
     void DeselectAll() override;
@@ -74,7 +74,7 @@ public:
     void FreezeList(bool frozen) override;
     void RunSelectionHandling() override { lstQuestion_Click(); }
     void ClearList() override;
-    void AddEntries(const QList<ToolsListEntry>& entries) override;
+    void AddEntries(const QList<ListEntry>& entries) override;
     void SetCountLabel(const QString& caption) override;
     bool SaveCommand() override { return mnuSave_Click(); }
     void EnableSave(bool starred) override;

@@ -38,9 +38,8 @@ int frmDesign::EntryCount() const {
     return m_session->List().Count();
 }
 
-ToolsListEntry frmDesign::Entry(int row) const {
-    const ListEntry& entry = m_session->List().Entry(row);
-    return {entry.text, entry.itemIndex};
+ListEntry frmDesign::Entry(int row) const {
+    return m_session->List().Entry(row);
 }
 
 void frmDesign::SetEntryText(int row, const QString& text) {
@@ -76,12 +75,8 @@ void frmDesign::ClearList() {
     ShowListCount();
 }
 
-void frmDesign::AddEntries(const QList<ToolsListEntry>& entries) {
-    QList<ListEntry> added;
-    added.reserve(entries.size());
-    for (const ToolsListEntry& entry : entries)
-        added.append({entry.text, entry.itemIndex});
-    m_session->List().AppendEntries(added);
+void frmDesign::AddEntries(const QList<ListEntry>& entries) {
+    m_session->List().AppendEntries(entries);
     // A list that was empty had nothing to edit or delete.
     DesignerModes& modes = m_session->Modes();
     modes.ToggleEditMode(modes.EditMode(), !m_session->List().IsEmpty());

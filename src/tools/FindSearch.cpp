@@ -12,8 +12,8 @@ TextMatcher MatcherOf(const FindQuery& query) {
 }
 
 // Whether the entry matches; nothing when its item is missing.
-std::optional<bool> EntryMatches(const FindQuery& query, const TextMatcher& matcher,
-                                 const ToolsListEntry& entry, const QuizDatabase& database) {
+std::optional<bool> EntryMatches(const FindQuery& query, const TextMatcher& matcher, const ListEntry& entry,
+                                 const QuizDatabase& database) {
     const std::optional<QStringList> texts = SearchedTexts(query.scope, entry, database, query.ignoreBreaks);
     if (!texts)
         return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<bool> EntryMatches(const FindQuery& query, const TextMatcher& matc
 }
 } // namespace
 
-std::optional<QStringList> SearchedTexts(SearchScope scope, const ToolsListEntry& entry,
+std::optional<QStringList> SearchedTexts(SearchScope scope, const ListEntry& entry,
                                          const QuizDatabase& database, bool ignoreBreaks) {
     QStringList texts;
     if (scope == SearchScope::QuestionList || scope == SearchScope::Everywhere)

@@ -10,7 +10,7 @@
 #include <optional>
 
 struct QuizDatabase;
-struct ToolsListEntry;
+struct ListEntry;
 class ToolsDesigner;
 
 enum class SearchScope { QuestionList = 1, AnswerChoices = 2, Reviews = 3, Everywhere = 4 };
@@ -27,7 +27,7 @@ struct FindQuery {
 // The texts searched for one entry, in the order they are tried: the display text; the four
 // choices; the reviews; or everywhere the display text, the reviews, then the choices. Nothing
 // when the entry's item is not in the database.
-std::optional<QStringList> SearchedTexts(SearchScope scope, const ToolsListEntry& entry,
+std::optional<QStringList> SearchedTexts(SearchScope scope, const ListEntry& entry,
                                          const QuizDatabase& database, bool ignoreBreaks);
 
 struct RowSearch {

@@ -79,7 +79,7 @@ private:
 
 struct GeneratedQuiz {
     QList<QuizItem> items;               // one per entry, empty where an entry was skipped or not reached
-    QList<ToolsListEntry> entries;       // the Designer's list: one per item made, in entry order
+    QList<ListEntry> entries;            // the Designer's list: one per item made, in entry order
     bool tooFewWords = false;            // refused: nothing was made (CanMakeDistinctChoices)
     bool stopped = false;                // the step asked to stop before the last entry was made
     ToolsError error = ToolsError::None; // OutOfMemory: the generation ended at the entry it was making

@@ -7,16 +7,12 @@
 // their own. Rows are positions in the question list from 0; an entry's item index is the number
 // of its item in the open database, from 1.
 
+#include "ListEntry.h"
+
 #include <QList>
 #include <QString>
 
 class QWidget;
-
-struct ToolsListEntry {
-    QString text;      // the display text (ListEntryText of the item)
-    int itemIndex = 0; // the item's number, from 1
-    bool operator==(const ToolsListEntry&) const = default;
-};
 
 class ToolsDesigner {
 public:
@@ -26,7 +22,7 @@ public:
     virtual QWidget* OwnerWindow() const = 0;
 
     virtual int EntryCount() const = 0;
-    virtual ToolsListEntry Entry(int row) const = 0;
+    virtual ListEntry Entry(int row) const = 0;
     // Rewrites an entry's display text; its item index stays.
     virtual void SetEntryText(int row, const QString& text) = 0;
     // The list's current row (ListIndex), also when it is not selected; -1 when there is none.
@@ -45,7 +41,7 @@ public:
     // Removes every entry.
     virtual void ClearList() = 0;
     // Adds the entries at the end of the list, in their order, in one update of the list.
-    virtual void AddEntries(const QList<ToolsListEntry>& entries) = 0;
+    virtual void AddEntries(const QList<ListEntry>& entries) = 0;
     // The caption of the list's count label (lblQNum).
     virtual void SetCountLabel(const QString& caption) = 0;
 

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_ASSERT(quiz.items.size() == entries.size());
     FUZZ_ASSERT(quiz.entries.size() <= quiz.items.size());
-    for (const ToolsListEntry& entry : quiz.entries) {
+    for (const ListEntry& entry : quiz.entries) {
         FUZZ_ASSERT(entry.itemIndex >= 1 && entry.itemIndex <= quiz.items.size());
         const QuizItem& item = quiz.items[entry.itemIndex - 1];
         FUZZ_ASSERT(item.CorrectChoice == 1);

@@ -12,7 +12,7 @@
 class FakeToolsDesigner : public ToolsDesigner {
 public:
     QWidget* owner = nullptr;
-    QList<ToolsListEntry> entries;
+    QList<ListEntry> entries;
     int currentRow = -1;
     QSet<int> selected;
     QString countLabel = "Question &List";
@@ -34,14 +34,14 @@ public:
     }
     QStringList Texts() const {
         QStringList texts;
-        for (const ToolsListEntry& entry : entries)
+        for (const ListEntry& entry : entries)
             texts.append(entry.text);
         return texts;
     }
 
     QWidget* OwnerWindow() const override { return owner; }
     int EntryCount() const override { return int(entries.size()); }
-    ToolsListEntry Entry(int row) const override { return entries.at(row); }
+    ListEntry Entry(int row) const override { return entries.at(row); }
     void SetEntryText(int row, const QString& text) override { entries[row].text = text; }
     int CurrentRow() const override { return currentRow; }
     void DeselectAll() override { selected.clear(); }
@@ -61,7 +61,7 @@ public:
         selected.clear();
         currentRow = -1;
     }
-    void AddEntries(const QList<ToolsListEntry>& added) override { entries.append(added); }
+    void AddEntries(const QList<ListEntry>& added) override { entries.append(added); }
     void SetCountLabel(const QString& caption) override { countLabel = caption; }
     bool SaveCommand() override {
         ++saveCommands;

@@ -26,7 +26,7 @@ public:
 
     void FillUps(const QuizDatabase& database) {
         list->clear();
-        QList<ToolsListEntry> entries;
+        QList<ListEntry> entries;
         for (int number = 1; number <= database.ItemCount(); ++number)
             entries.append({ListEntryText(database.Item(number)), number});
         AddEntries(entries);
@@ -35,7 +35,7 @@ public:
 
     QWidget* OwnerWindow() const override { return const_cast<QWidget*>(&page); }
     int EntryCount() const override { return list->count(); }
-    ToolsListEntry Entry(int row) const override {
+    ListEntry Entry(int row) const override {
         const QListWidgetItem* item = list->item(row);
         return {item->text(), item->data(Qt::UserRole).toInt()};
     }
@@ -53,8 +53,8 @@ public:
     }
     void RunSelectionHandling() override {}
     void ClearList() override { list->clear(); }
-    void AddEntries(const QList<ToolsListEntry>& entries) override {
-        for (const ToolsListEntry& entry : entries) {
+    void AddEntries(const QList<ListEntry>& entries) override {
+        for (const ListEntry& entry : entries) {
             auto* item = new QListWidgetItem(entry.text);
             item->setData(Qt::UserRole, entry.itemIndex);
             list->addItem(item);

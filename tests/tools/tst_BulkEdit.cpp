@@ -26,7 +26,7 @@ QuizDatabase Fixture() {
     return database;
 }
 
-QList<ToolsListEntry> ListOf(const QuizDatabase& database) {
+QList<ListEntry> ListOf(const QuizDatabase& database) {
     return {{ListEntryText(database.Item(3)), 3},
             {ListEntryText(database.Item(1)), 1},
             {ListEntryText(database.Item(2)), 2}};
@@ -116,7 +116,7 @@ private slots:
         QTEST(database.Item(1).Choices, "choices1");
         QCOMPARE(yields, 3);
         // Every entry shows its item; the reviews, the answer and the mode are never touched.
-        for (const ToolsListEntry& entry : designer.entries)
+        for (const ListEntry& entry : designer.entries)
             QCOMPARE(entry.text, ListEntryText(database.Item(entry.itemIndex)));
         for (int number = 1; number <= 3; ++number) {
             QCOMPARE(database.Item(number).ReviewsText, Fixture().Item(number).ReviewsText);
@@ -173,7 +173,7 @@ private slots:
     void outOfMemory() {
         // Memory runs out when the pass reaches the second entry.
         struct Exhausted : FakeToolsDesigner {
-            ToolsListEntry Entry(int row) const override {
+            ListEntry Entry(int row) const override {
                 if (row == 1)
                     throw std::bad_alloc();
                 return FakeToolsDesigner::Entry(row);

@@ -143,7 +143,7 @@ private slots:
 
     void searchedTexts() {
         const QuizDatabase database = Fixture();
-        const ToolsListEntry entry{"Count|to 3", 3};
+        const ListEntry entry{"Count|to 3", 3};
         QCOMPARE(SearchedTexts(SearchScope::QuestionList, entry, database, false), QStringList{"Count|to 3"});
         QCOMPARE(SearchedTexts(SearchScope::AnswerChoices, entry, database, false),
                  (QStringList{"one", "two", "three", "four"}));

@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(item.ReviewsText, QString());
         }
         QCOMPARE(quiz.entries.size(), 4);
-        QCOMPARE(quiz.entries.first(), (ToolsListEntry{"A small pet", 1}));
+        QCOMPARE(quiz.entries.first(), (ListEntry{"A small pet", 1}));
     }
 
     // Word lists full of repeats, in any letter case, with blank words and stray lines, under
@@ -180,7 +180,7 @@ private slots:
             const GeneratedQuiz quiz = GenerateQuiz(source, Defaults, random);
             QCOMPARE(quiz.tooFewWords, words.size() < 4);
             QCOMPARE(quiz.items.isEmpty(), quiz.tooFewWords);
-            for (const ToolsListEntry& entry : quiz.entries) {
+            for (const ListEntry& entry : quiz.entries) {
                 const QuizItem& item = quiz.items[entry.itemIndex - 1];
                 QSet<QString> shown;
                 for (const QString& choice : item.Choices) {
@@ -235,7 +235,7 @@ private slots:
         QTEST(Column(items, 0), "questions");
         QTEST(Column(items, 1), "words");
         QList<int> listed;
-        for (const ToolsListEntry& entry : quiz.entries.mid(4)) {
+        for (const ListEntry& entry : quiz.entries.mid(4)) {
             QCOMPARE(entry.text, quiz.items[entry.itemIndex - 1].QuestionText);
             listed.append(entry.itemIndex - 4);
         }
@@ -290,7 +290,7 @@ private slots:
         QTEST(random.log, "log");
         QTEST(Column(quiz.items, 0), "questions");
         QList<int> listed;
-        for (const ToolsListEntry& entry : quiz.entries) {
+        for (const ListEntry& entry : quiz.entries) {
             QCOMPARE(entry.text, quiz.items[entry.itemIndex - 1].QuestionText);
             listed.append(entry.itemIndex);
         }

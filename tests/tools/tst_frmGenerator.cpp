@@ -110,9 +110,9 @@ private slots:
         QCOMPARE(database.Item(1), MakeItem("A small pet", {"Cat", "Dog", "Hen", "Cow"}, 1));
         QCOMPARE(database.Item(2), MakeItem("A loyal pet", {"Dog", "Cat", "Hen", "Cow"}, 1));
         QCOMPARE(database.Item(4), MakeItem("Lays eggs", {"Hen", "Cat", "Cow", "Dog"}, 1));
-        QCOMPARE(fixture.designer.entries,
-                 (QList<ToolsListEntry>{
-                     {"A small pet", 1}, {"A loyal pet", 2}, {"Gives milk", 3}, {"Lays eggs", 4}}));
+        QCOMPARE(
+            fixture.designer.entries,
+            (QList<ListEntry>{{"A small pet", 1}, {"A loyal pet", 2}, {"Gives milk", 3}, {"Lays eggs", 4}}));
         QCOMPARE(fixture.designer.countLabel, QString("Question &List (4):"));
         QCOMPARE(fixture.designer.currentRow, 0);
         QCOMPARE(progress, QStringList(12, "Please wait"));
@@ -336,7 +336,7 @@ private slots:
                      "is properly formatted according to the options you set.\r\n\r\nError ID: #14\"."});
         QCOMPARE(fixture.messages.shown.first().icon, MsgIcon::Critical);
         QCOMPARE(fixture.Questions(), (QStringList{"1", "", "", ""}));
-        QCOMPARE(fixture.designer.entries, (QList<ToolsListEntry>{{"1", 1}}));
+        QCOMPARE(fixture.designer.entries, (QList<ListEntry>{{"1", 1}}));
         QCOMPARE(fixture.designer.countLabel, QString("Question &List"));
         QCOMPARE(fixture.designer.currentRow, -1);
         QVERIFY(fixture.program.document().IsModified());
