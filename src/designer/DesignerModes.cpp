@@ -51,8 +51,6 @@ void DesignerModes::ListEmptied() {
 
 SelectionOutcome DesignerModes::SelectionChanged(int selectedCount, bool fieldsChanged, bool listHasEntries,
                                                  Messages& messages) {
-    if (suppressListClick)
-        return {};
     if (EditMode()) {
         if (!fieldsChanged) {
             ToggleEditMode(false, listHasEntries);

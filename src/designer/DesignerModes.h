@@ -59,9 +59,6 @@ public:
     // Asks "Cancel editting?" or "Cancel adding new question?"; true on Yes.
     bool ConfirmDroppingEdit(Messages& messages) const;
 
-    // Whether changes made while the list's selection is suppressed are to be ignored.
-    bool suppressListClick = false;
-
 private:
     EditKind m_kind = EditKind::Editing;
     CommandState m_commands;

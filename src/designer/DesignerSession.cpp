@@ -210,13 +210,11 @@ CommandOutcome DesignerSession::Delete(const ListSelection& selection, bool tuto
 CommandOutcome DesignerSession::Move(int row, int to) {
     if (m_modes.EditMode() || row < 0 || to < 0 || row >= m_list.Count() || to >= m_list.Count())
         return {};
-    const QuizItem* moved = ItemOfRow(row);
-    const QuizItem* neighbour = ItemOfRow(to);
-    // Two equal items changing places leave the database as it was.
-    const bool changes = moved && neighbour && *moved != *neighbour;
+    // Equal items changing places leave the database as it was.
+    const QList<QuizItem> before = m_database.Items;
     if (!MoveEntryAndItem(m_database, m_list, row, to))
         return {};
-    if (changes)
+    if (m_database.Items != before)
         MarkChanged();
     return {.done = true, .selectRow = to};
 }

@@ -89,8 +89,8 @@ public:
     PasteOutcome Paste(const QString& clipboardText);
     // Adds items made elsewhere (an import), as a paste does; returns their rows.
     QList<int> AddItems(const QList<QuizItem>& items);
-    // Move Up and Move Down: the entry and its item change places with the neighbour, in view
-    // mode only; the moved entry is selected.
+    // Move Up, Move Down and a drag in the list: the entry and its item move to row `to`, the
+    // entries between shift by one; in view mode only; the moved entry is selected.
     CommandOutcome Move(int row, int to);
 
     // Undo and Redo: the items and the list as they were, in view mode, the row selected.

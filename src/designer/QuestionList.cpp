@@ -134,3 +134,9 @@ QVariant QuestionList::data(const QModelIndex& index, int role) const {
         return {};
     return role == Qt::DisplayRole ? QVariant(m_entries[index.row()].text) : QVariant();
 }
+
+Qt::ItemFlags QuestionList::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
+}

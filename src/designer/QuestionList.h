@@ -48,9 +48,12 @@ public:
     // "Question &List (n):", or "Question &List" before the list was first filled.
     QString CountLabel() const;
 
-    // QAbstractListModel: each entry's text.
+    // QAbstractListModel: each entry's text. Entries can be dragged and dropped between others;
+    // the list view asks for the move instead of letting the model move them.
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
 
 private:
     QList<ListEntry> m_entries;

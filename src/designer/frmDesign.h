@@ -1,12 +1,12 @@
 #pragma once
 // The Designer Page: the question list on the left, the selected item on the right as a preview
-// (view mode) or in edit fields (editing or adding). The rules live in DesignerSession; this
-// window shows its state, forwards clicks and keys, and opens the other windows.
+// (view mode) or in edit fields (editing or adding). The rules live in DesignerSession; the window
+// holds its parts (the list view, the edit fields with their tools, the preview), runs the
+// commands between them and opens the other windows.
 
 #include "DesignerSession.h"
 #include "DesignerTutorial.h"
 #include "ManageDBDesigner.h"
-#include "ReviewPager.h"
 #include "ToolsDesigner.h"
 #include "frmDesignControls.h"
 #include "frmMainMenuWindows.h"
@@ -19,13 +19,12 @@
 #include <memory>
 #include <optional>
 
+class DesignerFields;
+class DesignerPreview;
 class DesignerWindows;
-class QHelpEvent;
 class QPlainTextEdit;
-class clsPalette;
 class frmFind;
 class frmTextEditor;
-struct FieldText;
 class Program;
 
 class frmDesign : public QMainWindow, public ManageDBDesigner, public ToolsDesigner, public TutorialHost {
@@ -47,12 +46,10 @@ public:
     bool mnuSave_Click();
     void cmdAdd_Click();
     void ToggleEditMode(bool bEditMode);
-    // Orb orbIndex shows the lit (1) or unlit (0) picture, the others unlit; 0 puts all out.
-    void ToggleOrb(int orbIndex, int iValue);
 
     const DesignerSession& Session() const { return *m_session; }
     // The choice marked correct by the orbs, 0 for none.
-    qint16 CorrectChoice() const { return cIndex; }
+    qint16 CorrectChoice() const;
     const DesignerTutorial& Tutorial() const { return *m_tutorial; }
 
     // ManageDBDesigner
@@ -69,7 +66,7 @@ public:
     void SetEntryText(int row, const QString& text) override;
     int CurrentRow() const override;
     void DeselectAll() override;
-    void SelectEntry(int row) override { SelectOnly(row); }
+    void SelectEntry(int row) override;
     void CenterSelection(int row) override;
     void FreezeList(bool frozen) override;
     void RunSelectionHandling() override { lstQuestion_Click(); }
@@ -101,18 +98,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Items (frmDesignItems.cpp)
     void ConnectItemCommands();
     EditFields FieldsOnShow() const;
-    void PutFields(const EditFields& fields);
     void ClearAllTextFields();
     void ShowSelectedItem();
     void ShowMultiSelection();
-    void ShowReviewPage();
-    void NavigatePage(PageDirection direction);
     // Shows the parts of the mode the session is in; never writes a field.
     void MirrorMode();
     // On entering or leaving edit mode only: the switch takes the current item's type and, while
@@ -125,11 +118,9 @@ private:
     void ShowListCount();
     // A new session over the open document, its list shown by the list view.
     void NewSession();
-    int SelectedCount() const;
     void SelectOnly(int row);
+    // Selects the row without leaving the edit mode and without showing its item.
     void SelectQuietly(int row);
-    // The list's current row and its selected rows in list order.
-    ListSelection CurrentSelection() const;
     // Shows new entries at the end of the list, selected.
     void SelectAddedRows(const QList<int>& rows);
     void ApplyOutcome(const CommandOutcome& outcome);
@@ -140,27 +131,13 @@ private:
     bool LeaveEditMode();
     void cmdConfirmChanges_Click();
     void cmdDelete_Click();
-    void OrbPressed(int orb);
-    bool AnswerDTagsValid();
+    // Select All and Invert Selection: of the focused field's text, or of the list.
     void ChangeSelection(bool invert);
-    // The entry under the pointer as the list's tooltip, or " Empty " below the entries.
-    bool ShowListHoverTip(const QHelpEvent& event);
-    bool AnswerFieldKey(int field, const QKeyEvent& key);
-    void ShowCharCounts();
 
-    // Formatting, answer-choice tools, copy and paste, Test Selected Item (frmDesignTools.cpp)
+    // Shuffling choices, copy and paste, Test Selected Item (frmDesignTools.cpp)
     void ConnectTools();
-    QPlainTextEdit* LastFocusedField() const;
-    void FormatField(QPlainTextEdit& field, const std::function<FieldText(const FieldText&)>& change);
-    void FormatButton(QPlainTextEdit& field, int button);
-    void OpenPalette(QPlainTextEdit& field, const QPushButton& button);
-    bool TextFieldKey(QPlainTextEdit& field, const QKeyEvent& key);
-    void QuestionTypeChanged(bool trueFalse);
-    // A click in the question field of a True/False item picks up its "[ans]" whole.
-    void QuestionClicked();
     void ShuffleSelectedItem();
     void ShuffleAllItems();
-    void ChangeAnswerD(const std::function<FieldText(const FieldText&)>& change);
     void CopyItems();
     void PasteItems();
     void TestSelectedItem();
@@ -185,7 +162,8 @@ private:
     // A new database, or the tutorial's: nothing before it can be undone.
     void ForgetUndo();
     void UndoCommand(bool redo);
-    void MoveSelectedEntry(int step);
+    // Move Up, Move Down and a drag in the list: one entry, in view mode.
+    void MoveEntry(int row, int to);
 
     // Import, export and print (frmDesignInterchange.cpp)
     void ImportItems();
@@ -226,20 +204,14 @@ private:
 
     Program& m_program;
     DesignerWindows& m_windows;
-    // The choice marked correct by the orbs, 0 for none.
-    qint16 cIndex = 0;
-    // The text field the colour palette writes into.
-    QString lastFocus = QStringLiteral("txtQuestion");
     // The last text searched by the Find window.
     QString findWhat;
     // The Beginner's Tutorial runs: the items are its own and are never saved.
     bool m_tutorialActive = false;
-    // Set while the window itself changes the list's selection: the selection handling waits.
-    bool m_listQuiet = false;
     std::unique_ptr<DesignerSession> m_session;
-    ReviewPager m_pager;
     DesignerControls m_c;
-    clsPalette* m_palette = nullptr;
+    std::unique_ptr<DesignerFields> m_fields;
+    std::unique_ptr<DesignerPreview> m_preview;
     // Owned by this window, as its children.
     QPointer<frmFind> m_find;
     QPointer<frmTextEditor> m_textEditor;

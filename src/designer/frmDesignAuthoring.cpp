@@ -2,15 +2,15 @@
 // Quiz Generator reach the question list through these.
 #include "frmDesign.h"
 
+#include "DesignerFields.h"
 #include "Program.h"
+#include "QuestionListView.h"
 #include "frmFind.h"
 #include "frmGenerator.h"
 #include "frmTextEditor.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QListView>
-#include <QScopedValueRollback>
 
 void frmDesign::ConnectAuthoringTools() {
     const DesignerMenus& m = m_c.menus;
@@ -34,6 +34,10 @@ void frmDesign::ConnectAuthoringTools() {
     });
 }
 
+qint16 frmDesign::CorrectChoice() const {
+    return m_fields->CorrectChoice();
+}
+
 int frmDesign::EntryCount() const {
     return m_session->List().Count();
 }
@@ -47,16 +51,19 @@ void frmDesign::SetEntryText(int row, const QString& text) {
 }
 
 int frmDesign::CurrentRow() const {
-    return m_c.lstQuestion->currentIndex().row();
+    return m_c.lstQuestion->CurrentRow();
+}
+
+void frmDesign::SelectEntry(int row) {
+    SelectOnly(row);
 }
 
 void frmDesign::DeselectAll() {
-    const QScopedValueRollback quiet(m_listQuiet, true);
-    m_c.lstQuestion->clearSelection();
+    m_c.lstQuestion->DeselectAll();
 }
 
 void frmDesign::CenterSelection(int row) {
-    m_c.lstQuestion->scrollTo(m_session->List().index(row), QAbstractItemView::PositionAtCenter);
+    m_c.lstQuestion->CenterOn(row);
 }
 
 void frmDesign::FreezeList(bool frozen) {

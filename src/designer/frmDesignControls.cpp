@@ -6,6 +6,7 @@
 #include "ColorPalette.h"
 #include "FieldRoom.h"
 #include "ItemFields.h"
+#include "QuestionListView.h"
 #include "QuestionTypeSwitch.h"
 
 #include <QAction>
@@ -182,10 +183,7 @@ QWidget* BuildListColumn(DesignerControls& c, QWidget* parent) {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     c.lblQNum = MakeTitle("lblQNum", "Question &List", column);
-    c.lstQuestion = Named(new QListView(column), "lstQuestion");
-    c.lstQuestion->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    c.lstQuestion->setUniformItemSizes(true);
-    c.lstQuestion->setMouseTracking(true);
+    c.lstQuestion = Named(new QuestionListView(column), "lstQuestion");
     c.lblQNum->setBuddy(c.lstQuestion);
     // The tutorial hides the count for a while; the list must not move up into its place.
     QSizePolicy countPolicy = c.lblQNum->sizePolicy();

@@ -9,12 +9,12 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class QuestionListView;
 class QuestionTypeSwitch;
 
 struct DesignerMenus {
@@ -57,7 +57,7 @@ struct DesignerMenus {
 
 struct DesignerControls {
     QLabel* lblQNum = nullptr;
-    QListView* lstQuestion = nullptr;
+    QuestionListView* lstQuestion = nullptr;
 
     QLabel* lblQ_Title = nullptr;
     QLabel* lblQCharCount = nullptr;

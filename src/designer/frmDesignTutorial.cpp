@@ -3,7 +3,10 @@
 #include "frmDesign.h"
 
 #include "CLabel.h"
+#include "DesignerFields.h"
+#include "DesignerPreview.h"
 #include "Program.h"
+#include "QuestionListView.h"
 #include "QuestionTypeSwitch.h"
 
 #include <QAbstractButton>
@@ -59,7 +62,7 @@ TutorialView frmDesign::View() const {
     view.questionText = m_c.txtQuestion->toPlainText();
     for (int i = 0; i < 4; ++i)
         view.answers[i] = m_c.txtAns[i]->text();
-    view.cIndex = cIndex;
+    view.cIndex = m_fields->CorrectChoice();
     return view;
 }
 
@@ -118,9 +121,7 @@ void frmDesign::ResetToEmptyDatabase() {
     ForgetUndo();
     ShowListCount();
     ClearAllTextFields();
-    m_c.lblQuestion->SetCaption("-");
-    m_c.lblReviews->SetCaption("");
-    m_c.lblRevTitle->clear();
+    m_preview->ShowCaption("-");
 }
 
 void frmDesign::RunAction(TutorialAction action) {
@@ -168,7 +169,7 @@ void frmDesign::RunAction(TutorialAction action) {
         break;
     case TutorialAction::SuppressListClick:
     case TutorialAction::AllowListClick:
-        modes().suppressListClick = action == TutorialAction::SuppressListClick;
+        m_c.lstQuestion->PauseHandling(action == TutorialAction::SuppressListClick);
         break;
     case TutorialAction::EmptyReviewTitle:
         m_c.lblRevTitle->clear();

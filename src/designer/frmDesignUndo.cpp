@@ -4,10 +4,11 @@
 // data until one side changes.
 #include "frmDesign.h"
 
+#include "QuestionListView.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QUndoCommand>
 
@@ -54,8 +55,8 @@ void frmDesign::ConnectUndo() {
             m_session->MarkSaved();
         MirrorSaveCommand();
     });
-    connect(m.mnuMoveUp, &QAction::triggered, this, [this] { MoveSelectedEntry(-1); });
-    connect(m.mnuMoveDown, &QAction::triggered, this, [this] { MoveSelectedEntry(1); });
+    connect(m.mnuMoveUp, &QAction::triggered, this, [this] { MoveEntry(CurrentRow(), CurrentRow() - 1); });
+    connect(m.mnuMoveDown, &QAction::triggered, this, [this] { MoveEntry(CurrentRow(), CurrentRow() + 1); });
     m.mnuUndo->setEnabled(false);
     m.mnuRedo->setEnabled(false);
 }
@@ -108,9 +109,8 @@ void frmDesign::UndoCommand(bool redo) {
     redo ? m_undo.redo() : m_undo.undo();
 }
 
-void frmDesign::MoveSelectedEntry(int step) {
-    const int row = CurrentRow();
-    if (row < 0 || SelectedCount() != 1 || m_session->Modes().EditMode())
+void frmDesign::MoveEntry(int row, int to) {
+    if (row < 0 || m_c.lstQuestion->SelectedCount() != 1 || m_session->Modes().EditMode())
         return;
-    Undoable(step < 0 ? "Move Up" : "Move Down", [&] { ApplyOutcome(m_session->Move(row, row + step)); });
+    Undoable(to < row ? "Move Up" : "Move Down", [&] { ApplyOutcome(m_session->Move(row, to)); });
 }

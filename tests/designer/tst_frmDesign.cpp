@@ -8,6 +8,7 @@
 
 #include "ItemContentTags.h"
 #include "QuestionListProbe.h"
+#include "QuestionListView.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -84,6 +85,20 @@ class tst_frmDesign : public QObject {
             Messages().answers.enqueue(answer);
     }
     QuizDatabase& Database() { return f->fakes.program.database(); }
+    // Drops the entry at `row` on the list: before the entry at `target`, after it when `after`,
+    // or below every entry when `target` is the count. Returns the row the entry should end at.
+    int DragEntry(int row, int target, bool after) {
+        auto& view = *Child<QuestionListView>("lstQuestion");
+        List()->setCurrentRow(row);
+        QPoint at(10, view.viewport()->height() - 2);
+        if (target < List()->count()) {
+            const QRect rect = view.visualRect(view.model()->index(target, 0));
+            at = after ? rect.bottomLeft() + QPoint(10, -2) : rect.topLeft() + QPoint(10, 2);
+        }
+        view.DropCurrentEntry(at);
+        const int before = target < List()->count() && after ? target + 1 : target;
+        return before > row ? before - 1 : before;
+    }
 
 private slots:
     void init() {
@@ -1066,7 +1081,7 @@ private slots:
             List()->setFocus();
             // What a command must leave; unset for Undo, Redo and Save, which the stacks check.
             std::optional<QList<QuizItem>> expected;
-            const int action = int(random.bounded(7));
+            const int action = int(random.bounded(8));
             switch (action) {
             case 0:
                 if (count > 0) {
@@ -1090,6 +1105,15 @@ private slots:
                     const int to = up ? row - 1 : row + 1;
                     if (to >= 0 && to < count)
                         expected->move(row, to);
+                }
+                break;
+            case 6:
+                if (count > 1) {
+                    const int row = int(random.bounded(count));
+                    const int to = DragEntry(row, int(random.bounded(count + 1)), random.bounded(2) == 0);
+                    expected = before;
+                    expected->move(row, to);
+                    QCOMPARE(List()->currentRow(), to);
                 }
                 break;
             case 3:
@@ -1140,8 +1164,12 @@ private slots:
                 if (!item.QuestionText.isEmpty())
                     stored.append(ListEntryText(item));
             QCOMPARE(Entries(), stored);
-            QCOMPARE(Menu("mnuSave")->isEnabled(), undo.size() != cleanDepth);
-            QCOMPARE(f->fakes.program.document().IsModified(), undo.size() != cleanDepth);
+            // Emptying the database is no change to save: its file is deleted only on Save's
+            // own question, and the file keeps its items until then.
+            const bool changed = undo.size() != cleanDepth;
+            QCOMPARE(Menu("mnuSave")->isEnabled(), changed && List()->count() > 0);
+            if (List()->count() > 0)
+                QCOMPARE(f->fakes.program.document().IsModified(), changed);
         }
         QVERIFY(Messages().shown.isEmpty());
     }
