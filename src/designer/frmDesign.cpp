@@ -3,6 +3,7 @@
 #include "CLabel.h"
 #include "DesignerFields.h"
 #include "DesignerPreview.h"
+#include "DesignerSaving.h"
 #include "DesignerWindows.h"
 #include "FieldRoom.h"
 #include "Helpers.h"
@@ -33,6 +34,7 @@ frmDesign::frmDesign(Program& program, DesignerWindows& windows)
     m_c = BuildDesignerControls(*this);
     m_fields = std::make_unique<DesignerFields>(m_c, program.services().messages, *this);
     m_preview = std::make_unique<DesignerPreview>(m_c);
+    m_saving = std::make_unique<DesignerSaving>(program, windows, *this, *this);
     NewSession();
     ConnectItemCommands();
     ConnectFileCommands();
@@ -178,7 +180,7 @@ void frmDesign::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_S && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        SaveAs();
+        m_saving->SaveAs(m_session->List().IsEmpty());
         return;
     }
     QMainWindow::keyPressEvent(event);

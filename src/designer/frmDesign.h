@@ -21,6 +21,7 @@
 
 class DesignerFields;
 class DesignerPreview;
+class DesignerSaving;
 class DesignerWindows;
 class QPlainTextEdit;
 class frmFind;
@@ -189,18 +190,11 @@ private:
     void ConnectFileCommands();
     void ConnectAuthoringTools();
     void mnuOpen_Click();
-    void SaveAs();
-    bool SaveThroughManager();
     void Logout();
     void StartThisQuiz();
     void OpenHelpPages();
     void ReportErrors();
     void WelcomeFirstRun();
-    bool SaveUnsavedChanges();
-    // Whether to save over the database's file when someone else changed it since it was opened
-    // or last saved here.
-    enum class SavingOver { Overwrite, SaveAs, Cancel };
-    SavingOver AskBeforeSavingOver();
 
     Program& m_program;
     DesignerWindows& m_windows;
@@ -212,6 +206,7 @@ private:
     DesignerControls m_c;
     std::unique_ptr<DesignerFields> m_fields;
     std::unique_ptr<DesignerPreview> m_preview;
+    std::unique_ptr<DesignerSaving> m_saving;
     // Owned by this window, as its children.
     QPointer<frmFind> m_find;
     QPointer<frmTextEditor> m_textEditor;

@@ -1,10 +1,10 @@
 // The Designer Page's File, Options and Help commands, and its way in and out: the first-run
-// welcome, the questions before closing and the window it goes back to.
+// welcome, the questions before closing and the window it goes back to. Saving itself is
+// DesignerSaving's.
 #include "frmDesign.h"
 
-#include "DatabaseCommands.h"
+#include "DesignerSaving.h"
 #include "DesignerWindows.h"
-#include "FileStamp.h"
 #include "Launcher.h"
 #include "Messages.h"
 #include "Program.h"
@@ -18,10 +18,6 @@
 #include "frmTip.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QListView>
-#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -40,7 +36,8 @@ void frmDesign::ConnectFileCommands() {
     const DesignerMenus& m = m_c.menus;
     connect(m.mnuOpen, &QAction::triggered, this, &frmDesign::mnuOpen_Click);
     connect(m.mnuSave, &QAction::triggered, this, &frmDesign::mnuSave_Click);
-    connect(m.mnuSaveAs, &QAction::triggered, this, &frmDesign::SaveAs);
+    connect(m.mnuSaveAs, &QAction::triggered, this,
+            [this] { m_saving->SaveAs(m_session->List().IsEmpty()); });
     connect(m.mnuProperties, &QAction::triggered, this,
             [this] { frmProperties(m_program, m_windows.Login().ForgotPass(), this).ShowModal(); });
     connect(m.mnuSettings, &QAction::triggered, this, [this] { frmConfigs(m_program, this).ShowModal(); });
@@ -67,38 +64,10 @@ void frmDesign::mnuOpen_Click() {
 }
 
 bool frmDesign::mnuSave_Click() {
-    QuizDatabase& database = m_program.database();
-    Messages& messages = m_program.services().messages;
-    if (m_session->List().IsEmpty()) {
-        if (messages.ShowMessage("Delete database?", MsgIcon::Question, MsgButtons::OKCancel, "Empty DB",
-                                 this) != MsgResult::OK)
-            return false;
-        if (!database.Path.isEmpty() && QFileInfo(database.Path).isFile()) {
-            if (QFile::remove(database.Path))
-                return true;
-            messages.ShowMessage(QString("The file \"%1\" could not be deleted.").arg(database.Path),
-                                 MsgIcon::Exclamation, MsgButtons::OK, "Empty DB", this);
-            return false;
-        }
-    }
-    if (!SaveUnsavedChanges())
+    if (!m_saving->Save(m_session->List().IsEmpty()))
         return false;
     MirrorCommands();
     return true;
-}
-
-void frmDesign::SaveAs() {
-    if (m_session->List().IsEmpty()) {
-        m_program.services().messages.ShowMessage("Nothing to save.", MsgIcon::Information, MsgButtons::OK,
-                                                  "Save As...", this);
-        return;
-    }
-    SaveThroughManager();
-}
-
-bool frmDesign::SaveThroughManager() {
-    frmManageDB manager(m_program, m_windows.Login(), *this, this);
-    return manager.SaveDatabaseAs();
 }
 
 void frmDesign::Logout() {
@@ -146,67 +115,10 @@ void frmDesign::WelcomeFirstRun() {
             MsgIcon::Information, MsgButtons::OK, "Designer Page", this);
 }
 
-bool frmDesign::SaveUnsavedChanges() {
-    QuizDatabase& database = m_program.database();
-    if (database.Path.isEmpty())
-        return SaveThroughManager();
-    switch (AskBeforeSavingOver()) {
-    case SavingOver::Cancel:
-        return false;
-    case SavingOver::SaveAs:
-        return SaveThroughManager();
-    case SavingOver::Overwrite:
-        break;
-    }
-    // A failed save leaves the changes marked, so that they are offered again.
-    if (!SaveDatabase(database, m_program.services().messages))
-        return false;
-    m_session->MarkSaved();
-    // Undo from here marks the database changed again.
-    m_undo.setClean();
-    return true;
-}
-
-frmDesign::SavingOver frmDesign::AskBeforeSavingOver() {
-    const QuizDatabase& database = m_program.database();
-    const QString name = QFileInfo(database.Path).fileName();
-    Messages& messages = m_program.services().messages;
-    switch (CompareWithDisk(database.Path, database.OnDisk)) {
-    case DiskState::AsStamped:
-        return SavingOver::Overwrite;
-    case DiskState::Missing:
-        messages.ShowMessage(QString("\"%1\" has been deleted or moved since it was opened here.\r\n"
-                                     "It will be saved again under its name.")
-                                 .arg(name),
-                             MsgIcon::Information, MsgButtons::OK, "Save Database", this);
-        return SavingOver::Overwrite;
-    case DiskState::Changed:
-        break;
-    }
-    MessageRequest question;
-    question.text = ChangedOnDiskMessage(database.Path) +
-                    "\r\nSaving over it loses those changes.\r\n\r\n"
-                    "Overwrite it, save this copy under another name, or cancel?";
-    question.icon = MsgIcon::Exclamation;
-    question.buttons = MsgButtons::YesNoCancel;
-    question.buttonTexts = {"&Overwrite", "Save &As...", "Cancel"};
-    question.defaultButton = MsgResult::Cancel;
-    question.title = "Save Database";
-    question.owner = this;
-    switch (messages.Ask(question)) {
-    case MsgResult::Yes:
-        return SavingOver::Overwrite;
-    case MsgResult::No:
-        return SavingOver::SaveAs;
-    default:
-        return SavingOver::Cancel;
-    }
-}
-
 void frmDesign::closeEvent(QCloseEvent* event) {
     const ClosingStep step = m_session->AskBeforeClosing(m_tutorialActive, FieldsOnShow());
     // Changes that did not reach the disk keep the Designer open, so that nothing is lost.
-    if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveUnsavedChanges())) {
+    if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !m_saving->SaveChanges())) {
         event->ignore();
         return;
     }

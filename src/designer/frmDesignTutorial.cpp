@@ -5,6 +5,7 @@
 #include "CLabel.h"
 #include "DesignerFields.h"
 #include "DesignerPreview.h"
+#include "DesignerSaving.h"
 #include "Program.h"
 #include "QuestionListView.h"
 #include "QuestionTypeSwitch.h"
@@ -41,7 +42,7 @@ void frmDesign::StartTutorial() {
             FieldsOnShow(),
             "You haven't saved the changes made to the current database. \r\nSave it now before starting the "
             "tutorial?");
-        if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !SaveUnsavedChanges()))
+        if (step == ClosingStep::StayOpen || (step == ClosingStep::SaveAndClose && !m_saving->SaveChanges()))
             return;
     }
     // The database is put away: what was done to it can no longer be undone.
