@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -95,10 +96,10 @@ bool frmMainMenu::Load() {
     show();
     raise();
     activateWindow();
-    // Told once a run, over the window: until the Designer Page first closes every load is a
-    // first run.
+    // Told once a run, over the window once it is on screen (built before, the notice kept the
+    // menu from showing): until the Designer Page first closes every load is a first run.
     if (!m_loadedBefore && session.FirstRun() && !FontInstalled(PreferredFont))
-        TellMissingFont();
+        QTimer::singleShot(0, this, &frmMainMenu::TellMissingFont);
     m_loadedBefore = true;
     return true;
 }

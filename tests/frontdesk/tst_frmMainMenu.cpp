@@ -673,6 +673,8 @@ private slots:
             store.Save(ApplicationName, GeneralSection, key, value);
         frmMainMenu& menu = fixture.Open();
         QCOMPARE(fixture.program.session().FirstRun(), firstRun);
+        // The font notice comes once the menu is on screen.
+        QCoreApplication::processEvents();
         QCOMPARE(fixture.messages.texts(), expected);
         QVERIFY(menu.isVisible());
         if (!expected.isEmpty() && firstRun)
@@ -680,6 +682,7 @@ private slots:
         // The notice is told once a run, not at every return to the menu.
         fixture.messages.shown.clear();
         fixture.Open();
+        QCoreApplication::processEvents();
         QCOMPARE(fixture.messages.texts().size(), general.isEmpty() ? 0 : 1);
     }
 
