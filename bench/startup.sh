@@ -15,7 +15,7 @@ source "$root/scripts/ensure-packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb libxcb1-dev libbenchmark-dev
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DVELTROM_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target veltrom startup_floor startup_timer >/dev/null
+cmake --build "$build" -j2 --target veltrom veltrom-sound startup_floor startup_timer >/dev/null
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -34,7 +34,7 @@ display=":$(head -n 1 "$work/display")"
 program_folder() {
     local folder
     folder="$(mktemp -d "$work/program.XXXXXX")"
-    cp "$build/veltrom" "$build/TIPOFDAY.TIP" "$build/score_marks.dat" "$folder/"
+    cp "$build/veltrom" "$build/veltrom-sound.so" "$build/TIPOFDAY.TIP" "$build/score_marks.dat" "$folder/"
     cp -r "$build/SE" "$folder/"
     mkdir "$folder/MCV Files"
     cp "$build/MCV Files/db_vezuder.mcv" "$folder/MCV Files/"

@@ -8,10 +8,11 @@
 #include "ProgramSettings.h"
 #include "ProgramWindows.h"
 #include "QtMessages.h"
-#include "QtSoundPlayer.h"
 #include "RandomSource.h"
+#include "SoundModule.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     ReportWritesPastFileSizeLimitAsErrors();
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(ProductName);
 
     QtMessages messages;
-    QtSoundPlayer sound;
+    ModuleSoundPlayer sound(QCoreApplication::applicationDirPath());
     SystemClock clock;
     SystemRandom random;
     IniSettingsStore settingsStore;
@@ -35,5 +36,7 @@ int main(int argc, char* argv[]) {
     ProgramWindows windows(program, instance);
     if (!windows.Start())
         return 1;
+    // The sound module loads once the first window is up, before the first sound asks for it.
+    QTimer::singleShot(0, &app, [&sound] { sound.Load(); });
     return app.exec();
 }

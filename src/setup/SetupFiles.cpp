@@ -22,7 +22,9 @@ constexpr std::pair<const char*, const char*> Sounds[] = {
 } // namespace
 
 QList<EmbeddedFile> FilesToWrite(const FileSelection& selection) {
-    QList<EmbeddedFile> files{{FilesType, "MAIN", ProgramFileName, FileKind::Program}};
+    // The sound module goes with the program always: the program loads it from its own folder.
+    QList<EmbeddedFile> files{{FilesType, "MAIN", ProgramFileName, FileKind::Program},
+                              {FilesType, "SOUND_MODULE", "veltrom-sound.so"}};
     if (selection.Sounds)
         for (const auto& [name, target] : Sounds)
             files.append({SoundsType, name, target});

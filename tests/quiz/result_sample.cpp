@@ -6,8 +6,8 @@
 #include "IniSettingsStore.h"
 #include "Program.h"
 #include "QtMessages.h"
-#include "QtSoundPlayer.h"
 #include "RandomSource.h"
+#include "SoundModule.h"
 #include "frmHelp.h"
 #include "frmHint.h"
 #include "frmResult.h"
@@ -43,7 +43,7 @@ ResultInputs SampleRun() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtMessages messages;
-    QtSoundPlayer sound;
+    ModuleSoundPlayer sound(VELTROM_PROGRAM_DIR);
     SystemClock clock;
     SystemRandom random;
     IniSettingsStore store(QDir::tempPath());

@@ -36,7 +36,8 @@ inline MemoryResourceStore FullStore(int extraBytes = 0) {
                               {"FILES", "TIPOFDAY"},      {"FILES", "SCORE_MARKS"},
                               {"SOUNDS", "CORRECT_SE"},   {"SOUNDS", "WRONG_SE"},
                               {"SOUNDS", "LIFELINE1_SE"}, {"SOUNDS", "LIFELINE2_SE"},
-                              {"SOUNDS", "SKIP_SE"},      {"SOUNDS", "RANDO_RES_SE"}};
+                              {"SOUNDS", "SKIP_SE"},      {"SOUNDS", "RANDO_RES_SE"},
+                              {"FILES", "SOUND_MODULE"}};
     int size = 100;
     for (const auto& [type, name] : names) {
         // Each block starts with its name, so a shorter store's block begins a longer one's.

@@ -41,7 +41,7 @@ private slots:
                  "Zuzezuza Zazudi Veltrom/SE/lifeline1_click.wav",
                  "Zuzezuza Zazudi Veltrom/SE/lifeline2_click.wav", "Zuzezuza Zazudi Veltrom/SE/skip_item.wav",
                  "Zuzezuza Zazudi Veltrom/SE/voice_result.wav", "Zuzezuza Zazudi Veltrom/SE/wrong_answer.wav",
-                 "Zuzezuza Zazudi Veltrom/TIPOFDAY.TIP"}));
+                 "Zuzezuza Zazudi Veltrom/TIPOFDAY.TIP", "Zuzezuza Zazudi Veltrom/veltrom-sound.so"}));
         VerifyContents(installation, store, FileSelection{});
         QVERIFY(QFileInfo(result.Program.Path).isExecutable());
         QVERIFY(!QFileInfo(installation + "/TIPOFDAY.TIP").isExecutable());
@@ -62,7 +62,7 @@ private slots:
         const ExtractionResult second = ExtractFiles(store, chosen.path() + '/', everything);
         QVERIFY(second.Succeeded());
         QCOMPARE(second.Program.Path, program);
-        QCOMPARE(FilesUnder(installation).size(), 10);
+        QCOMPARE(FilesUnder(installation).size(), 11);
         VerifyContents(installation, store, everything);
         QVERIFY(QFileInfo(program).isExecutable());
     }

@@ -40,22 +40,25 @@ private slots:
     void boxesSelectTheFiles_data() {
         QTest::addColumn<FileSelection>("selection");
         QTest::addColumn<QStringList>("targets");
-        QTest::addColumn<qint64>("bytes"); // MAIN 100, DB 200, TIPOFDAY 400, SCORE_MARKS 800, sounds 100800
+        QTest::addColumn<qint64>("bytes"); // MAIN 100, DB 200, TIPOFDAY 400, SCORE_MARKS 800, sounds 100800,
+                                           // SOUND_MODULE 102400
 
         QTest::addRow("default boxes") << FileSelection{}
-                                       << QStringList{"MC Veltrom"} + SoundTargets +
+                                       << QStringList{"MC Veltrom", "veltrom-sound.so"} + SoundTargets +
                                               QStringList{"MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
-                                       << qint64(100 + 100800 + 200 + 400);
+                                       << qint64(100 + 102400 + 100800 + 200 + 400);
         QTest::addRow("sounds off") << Select(false, true, true, false)
-                                    << QStringList{"MC Veltrom", "MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
-                                    << qint64(100 + 200 + 400);
+                                    << QStringList{"MC Veltrom", "veltrom-sound.so",
+                                                   "MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
+                                    << qint64(100 + 102400 + 200 + 400);
         QTest::addRow("program only")
-            << Select(false, false, false, false) << QStringList{"MC Veltrom"} << qint64(100);
+            << Select(false, false, false, false) << QStringList{"MC Veltrom", "veltrom-sound.so"}
+            << qint64(100 + 102400);
         QTest::addRow("everything") << Select(true, true, true, true)
-                                    << QStringList{"MC Veltrom"} + SoundTargets +
+                                    << QStringList{"MC Veltrom", "veltrom-sound.so"} + SoundTargets +
                                            QStringList{"MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP",
                                                        "score_marks.dat"}
-                                    << qint64(100 + 100800 + 200 + 400 + 800);
+                                    << qint64(100 + 102400 + 100800 + 200 + 400 + 800);
     }
     void boxesSelectTheFiles() {
         QFETCH(FileSelection, selection);

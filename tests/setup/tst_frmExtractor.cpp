@@ -77,7 +77,10 @@ private slots:
         // The program, the sounds, the sample database and the tips, as carried.
         const qint64 program = QFileInfo(VELTROM_BUILT_PROGRAM).size();
         QCOMPARE(fixture.resources.Size("FILES", "MAIN").value_or(-1), program);
-        const qint64 sounds = RequiredBytes(fixture.resources, {true, false, false, false}) - program;
+        QCOMPARE(fixture.resources.Size("FILES", "SOUND_MODULE").value_or(-1),
+                 QFileInfo(VELTROM_BUILT_SOUND_MODULE).size());
+        const qint64 sounds = RequiredBytes(fixture.resources, {true, false, false, false}) -
+                              RequiredBytes(fixture.resources, {false, false, false, false});
         QVERIFY(sounds > 0);
         const qint64 defaults = RequiredBytes(fixture.resources, FileSelection{});
         QCOMPARE(fixture.Find<QLabel>("lblSize")->text(), RequiredSpaceText(defaults));
@@ -125,11 +128,13 @@ private slots:
         fixture.Extract(fixture.target.path()); // without a final separator
         const QString installation = fixture.target.filePath("Zuzezuza Zazudi Veltrom");
         const QString program = installation + "/MC Veltrom";
-        QCOMPARE(FilesUnder(installation),
-                 QStringList({"MC Veltrom", "MCV Files/db_vezuder.mcv", "SE/correct_answer.wav",
-                              "SE/lifeline1_click.wav", "SE/lifeline2_click.wav", "SE/skip_item.wav",
-                              "SE/voice_result.wav", "SE/wrong_answer.wav", "TIPOFDAY.TIP"}));
+        QCOMPARE(
+            FilesUnder(installation),
+            QStringList({"MC Veltrom", "MCV Files/db_vezuder.mcv", "SE/correct_answer.wav",
+                         "SE/lifeline1_click.wav", "SE/lifeline2_click.wav", "SE/skip_item.wav",
+                         "SE/voice_result.wav", "SE/wrong_answer.wav", "TIPOFDAY.TIP", "veltrom-sound.so"}));
         QVERIFY(ReadBytes(program) == ReadBytes(VELTROM_BUILT_PROGRAM));
+        QVERIFY(ReadBytes(installation + "/veltrom-sound.so") == ReadBytes(VELTROM_BUILT_SOUND_MODULE));
         QVERIFY(QFileInfo(program).isExecutable());
         QCOMPARE(ReadBytes(installation + "/MCV Files/db_vezuder.mcv"), ReadBytes(SAMPLE_DATABASE));
         QCOMPARE(ReadBytes(installation + "/TIPOFDAY.TIP"), ReadBytes(SETUP_DATA "/TIPOFDAY.TIP"));
