@@ -20,8 +20,10 @@
 
 #include "QuestionListProbe.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QListWidget>
@@ -151,6 +153,44 @@ private slots:
         QCOMPARE(QuestionListOf(designer)->count(), 2);
         designer.close();
         QVERIFY(quiz.isVisible() && !registry.windows.MainMenu().isVisible());
+    }
+
+    // "Stay logged-in" lets the administrator icon through without the login until the Designer's
+    // Log out, which goes back to the run with the icon logged out.
+    void stayingLoggedInSkipsTheLoginUntilLogout() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "locked.mcv", "Secret");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        Click(registry.windows.MainMenu(), "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        frmDesign& designer = registry.windows.Designer();
+        registry.messages.onModal = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("txtPass")->setText("Secret");
+            dialog.findChild<QCheckBox*>("chkStayLogged")->setChecked(true);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdLogin"), Qt::LeftButton);
+            return dialog.result();
+        };
+        const auto loggedInIcon = [&] {
+            return quiz.findChild<QLabel*>("imgAdmin")->property("picture").toString().contains("logged_in");
+        };
+
+        Click(quiz, "imgAdmin");
+        QVERIFY(designer.isVisible() && registry.program.session().StaysLoggedIn());
+        designer.close();
+        QVERIFY(quiz.isVisible() && loggedInIcon());
+        Click(quiz, "imgAdmin");
+        QVERIFY(designer.isVisible());
+        QCOMPARE(registry.messages.modals.size(), 1);
+
+        designer.findChild<QAction*>("mnuLogout")->trigger();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QVERIFY(!registry.program.session().StaysLoggedIn() && !loggedInIcon());
+        registry.messages.onModal = [](QDialog&) { return 0; };
+        Click(quiz, "imgAdmin");
+        QCOMPARE(registry.messages.modals.size(), 2);
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QVERIFY(registry.messages.texts().isEmpty());
     }
 
     void designerStartsAQuizOnItsItems() {
