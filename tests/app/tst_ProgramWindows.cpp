@@ -210,6 +210,40 @@ private slots:
         QCOMPARE(quiz.Run().CurrentItem(), 2);
     }
 
+    // Start This Quiz over a timed run left behind the Designer keeps the run's time limit; a tested
+    // item is a run of its own, untimed, also over a run.
+    void designerOverATimedRun() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        Click(menu, "opTimeSub0"); // one hour
+        Click(menu, "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        frmDesign& designer = registry.windows.Designer();
+        const auto timer = [&] { return quiz.findChild<QLabel*>("lblTimer")->text(); };
+        QCOMPARE(quiz.Request().timeLimit, qint16(3600));
+        const int count = quiz.Request().questionCount;
+
+        Click(quiz, "imgAdmin");
+        designer.findChild<QAction*>("mnuStartQuiz")->trigger();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QCOMPARE(quiz.Request().origin, QuizOrigin::DesignerStart);
+        QCOMPARE(quiz.Request().timeLimit, qint16(3600));
+        QCOMPARE(quiz.Request().questionCount, count);
+        QCOMPARE(timer(), QString("01:00:00"));
+
+        Click(quiz, "imgAdmin");
+        QuestionListOf(designer)->setCurrentRow(1);
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        QCOMPARE(quiz.Request().origin, QuizOrigin::ItemTest);
+        QCOMPARE(quiz.Request().timeLimit, qint16(0));
+        QCOMPARE(quiz.Request().questionCount, menu.QuestionCount());
+        QCOMPARE(timer(), QString("-:-"));
+        QCOMPARE(quiz.Run().CurrentItem(), 2);
+    }
+
     void testedItemReturnsToTheDesigner() {
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
