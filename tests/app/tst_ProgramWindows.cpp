@@ -266,6 +266,34 @@ private slots:
         QVERIFY(registry.messages.texts().isEmpty());
     }
 
+    // Home from a tested item leads to the menu and closes the Designer behind it, which asks about
+    // its unsaved changes first.
+    void homeFromATestedItemClosesTheDesigner() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.UseCtrlProbe([] { return true; });
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        QuestionListOf(designer)->setCurrentRow(0);
+        designer.findChild<QPushButton*>("cmdDelete")->click();
+        QVERIFY(registry.program.document().IsModified());
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        frmMain& quiz = registry.windows.QuizScreen();
+
+        registry.messages.answers = QQueue<MsgResult>({MsgResult::OK, MsgResult::No});
+        Click(quiz, "imgHome");
+        QCOMPARE(registry.messages.texts().size(), 2);
+        QVERIFY(registry.messages.texts().last().startsWith("You haven't saved the changes"));
+        QVERIFY(menu.isVisible() && !quiz.isVisible() && !designer.isVisible());
+        QVERIFY(designer.IsClosed() && !registry.program.document().IsModified());
+
+        Click(menu, "cmdMenu0");
+        QCOMPARE(QuestionListOf(designer)->count(), 2);
+    }
+
     // The windows the Designer opens belong to it and come up over it, not over the hidden menu;
     // the login asked from the database manager belongs to the manager.
     void designerOwnsWhatItOpens() {
