@@ -266,6 +266,39 @@ private slots:
         QVERIFY(registry.messages.texts().isEmpty());
     }
 
+    // A run left behind the Designer comes back when it closes, unless the Designer emptied the
+    // database: then the run is given up without a question and the menu comes back.
+    void runBehindTheDesignerEndsOnlyForAnEmptiedDatabase_data() {
+        QTest::addColumn<bool>("emptied");
+        QTest::addRow("every item deleted") << true;
+        QTest::addRow("one item deleted") << false;
+    }
+    void runBehindTheDesignerEndsOnlyForAnEmptiedDatabase() {
+        QFETCH(bool, emptied);
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        Click(menu, "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        Click(quiz, "imgAdmin");
+        frmDesign& designer = registry.windows.Designer();
+        QuestionListOf(designer)->setCurrentRow(0);
+        if (emptied)
+            QuestionListOf(designer)->select(1);
+        designer.findChild<QPushButton*>("cmdDelete")->click();
+        QCOMPARE(QuestionListOf(designer)->count(), emptied ? 0 : 1);
+
+        registry.messages.answers.enqueue(MsgResult::No); // the changes are not saved
+        designer.close();
+        QVERIFY(!designer.isVisible());
+        QCOMPARE(quiz.isVisible(), !emptied);
+        QCOMPARE(menu.isVisible(), emptied);
+        QVERIFY(!registry.program.session().Quitting());
+        QVERIFY(!registry.messages.texts().contains("End the quiz and exit the program now?"));
+    }
+
     // Home from a tested item leads to the menu and closes the Designer behind it, which asks about
     // its unsaved changes first.
     void homeFromATestedItemClosesTheDesigner() {
