@@ -1142,6 +1142,8 @@ private slots:
             QCOMPARE(Entries(), stored);
             QCOMPARE(Menu("mnuSave")->isEnabled(), undo.size() != cleanDepth);
             QCOMPARE(f->fakes.program.document().IsModified(), undo.size() != cleanDepth);
+            // The title's unsaved mark follows the document.
+            QCOMPARE(f->designer.isWindowModified(), undo.size() != cleanDepth);
         }
         QVERIFY(Messages().shown.isEmpty());
     }
