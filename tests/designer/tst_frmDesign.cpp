@@ -1148,6 +1148,26 @@ private slots:
         QVERIFY(Messages().shown.isEmpty());
     }
 
+    // Move Up and Move Down move one selected entry with its item, and nothing over several.
+    void movingTakesExactlyOneSelectedEntry() {
+        f->OpenOn(FiveItems());
+        const QList<QuizItem> before = Database().Items;
+        List()->setCurrentRow(1);
+        List()->setCurrentRow(3, QItemSelectionModel::Select);
+        QCOMPARE(List()->selectedCount(), 2);
+        Menu("mnuMoveUp")->trigger();
+        Menu("mnuMoveDown")->trigger();
+        QCOMPARE(Database().Items, before);
+        QVERIFY(!Menu("mnuUndo")->isEnabled());
+
+        List()->setCurrentRow(3);
+        Menu("mnuMoveUp")->trigger();
+        QCOMPARE(Entries(),
+                 QStringList({"Question 1", "Question 2", "Question 4", "Question 3", "Question 5"}));
+        QCOMPARE(Database().Item(3).QuestionText, "Question 4");
+        QCOMPARE(List()->currentRow(), 2);
+    }
+
     // In a text field Ctrl+Z takes back typing only; in the list it takes back the last change.
     void undoKeysFollowTheFocus() {
         f->OpenOn(FiveItems());
