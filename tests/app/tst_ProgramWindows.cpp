@@ -299,6 +299,37 @@ private slots:
         QVERIFY(!registry.messages.texts().contains("End the quiz and exit the program now?"));
     }
 
+    // The Designer closed behind a tested item (through the quiz screen's administrator icon, then
+    // closed without saving) opens afresh when the test ends: its list is the database's again.
+    void designerClosedBehindATestOpensAfresh() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.UseCtrlProbe([] { return true; });
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        QuestionListOf(designer)->setCurrentRow(1);
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        frmMain& quiz = registry.windows.QuizScreen();
+
+        Click(quiz, "imgAdmin");
+        QVERIFY(designer.isVisible() && !quiz.isVisible());
+        QuestionListOf(designer)->setCurrentRow(0);
+        designer.findChild<QPushButton*>("cmdDelete")->click();
+        QCOMPARE(QuestionListOf(designer)->count(), 1);
+        registry.messages.answers.enqueue(MsgResult::No); // the deletion is not saved
+        designer.close();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+
+        quiz.close();
+        QVERIFY(designer.isVisible() && !quiz.isVisible());
+        QCOMPARE(registry.program.database().ItemCount(), 2);
+        QCOMPARE(QuestionListOf(designer)->count(), 2);
+        QCOMPARE(QuestionListOf(designer)->text(0), QString("One?"));
+    }
+
     // Home from a tested item leads to the menu and closes the Designer behind it, which asks about
     // its unsaved changes first.
     void homeFromATestedItemClosesTheDesigner() {
