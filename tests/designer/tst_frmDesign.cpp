@@ -1148,6 +1148,22 @@ private slots:
         QVERIFY(Messages().shown.isEmpty());
     }
 
+    // Edit Question opens exactly one entry: a new question cancelled over several selected entries
+    // leaves it off.
+    void editStaysOffOverSeveralEntries() {
+        f->OpenOn(FiveItems());
+        List()->setCurrentRow(1);
+        List()->setCurrentRow(3, QItemSelectionModel::Select);
+        QVERIFY(!Button("cmdEdit")->isEnabled());
+        Click("cmdAdd");  // New Question
+        Click("cmdEdit"); // Cancel Adding, nothing typed
+        QCOMPARE(List()->selectedCount(), 2);
+        QCOMPARE(Button("cmdEdit")->text(), "&Edit Question");
+        QVERIFY(!Button("cmdEdit")->isEnabled());
+        QVERIFY(!Menu("mnuEditQ")->isEnabled());
+        QVERIFY(Messages().shown.isEmpty());
+    }
+
     // Move Up and Move Down move one selected entry with its item, and nothing over several.
     void movingTakesExactlyOneSelectedEntry() {
         f->OpenOn(FiveItems());
