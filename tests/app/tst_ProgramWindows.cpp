@@ -20,8 +20,10 @@
 
 #include "QuestionListProbe.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QListWidget>
@@ -153,6 +155,44 @@ private slots:
         QVERIFY(quiz.isVisible() && !registry.windows.MainMenu().isVisible());
     }
 
+    // "Stay logged-in" lets the administrator icon through without the login until the Designer's
+    // Log out, which goes back to the run with the icon logged out.
+    void stayingLoggedInSkipsTheLoginUntilLogout() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "locked.mcv", "Secret");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        Click(registry.windows.MainMenu(), "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        frmDesign& designer = registry.windows.Designer();
+        registry.messages.onModal = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("txtPass")->setText("Secret");
+            dialog.findChild<QCheckBox*>("chkStayLogged")->setChecked(true);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdLogin"), Qt::LeftButton);
+            return dialog.result();
+        };
+        const auto loggedInIcon = [&] {
+            return quiz.findChild<QLabel*>("imgAdmin")->property("picture").toString().contains("logged_in");
+        };
+
+        Click(quiz, "imgAdmin");
+        QVERIFY(designer.isVisible() && registry.program.session().StaysLoggedIn());
+        designer.close();
+        QVERIFY(quiz.isVisible() && loggedInIcon());
+        Click(quiz, "imgAdmin");
+        QVERIFY(designer.isVisible());
+        QCOMPARE(registry.messages.modals.size(), 1);
+
+        designer.findChild<QAction*>("mnuLogout")->trigger();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QVERIFY(!registry.program.session().StaysLoggedIn() && !loggedInIcon());
+        registry.messages.onModal = [](QDialog&) { return 0; };
+        Click(quiz, "imgAdmin");
+        QCOMPARE(registry.messages.modals.size(), 2);
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QVERIFY(registry.messages.texts().isEmpty());
+    }
+
     void designerStartsAQuizOnItsItems() {
         QTemporaryDir folder;
         WriteDatabase(folder.path(), "first.mcv");
@@ -167,6 +207,40 @@ private slots:
         designer.findChild<QAction*>("mnuStartQuiz")->trigger();
         frmMain& quiz = registry.windows.QuizScreen();
         QVERIFY(quiz.isVisible() && !designer.isVisible() && !menu.isVisible());
+        QCOMPARE(quiz.Run().CurrentItem(), 2);
+    }
+
+    // Start This Quiz over a timed run left behind the Designer keeps the run's time limit; a tested
+    // item is a run of its own, untimed, also over a run.
+    void designerOverATimedRun() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        Click(menu, "opTimeSub0"); // one hour
+        Click(menu, "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        frmDesign& designer = registry.windows.Designer();
+        const auto timer = [&] { return quiz.findChild<QLabel*>("lblTimer")->text(); };
+        QCOMPARE(quiz.Request().timeLimit, qint16(3600));
+        const int count = quiz.Request().questionCount;
+
+        Click(quiz, "imgAdmin");
+        designer.findChild<QAction*>("mnuStartQuiz")->trigger();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+        QCOMPARE(quiz.Request().origin, QuizOrigin::DesignerStart);
+        QCOMPARE(quiz.Request().timeLimit, qint16(3600));
+        QCOMPARE(quiz.Request().questionCount, count);
+        QCOMPARE(timer(), QString("01:00:00"));
+
+        Click(quiz, "imgAdmin");
+        QuestionListOf(designer)->setCurrentRow(1);
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        QCOMPARE(quiz.Request().origin, QuizOrigin::ItemTest);
+        QCOMPARE(quiz.Request().timeLimit, qint16(0));
+        QCOMPARE(quiz.Request().questionCount, menu.QuestionCount());
+        QCOMPARE(timer(), QString("-:-"));
         QCOMPARE(quiz.Run().CurrentItem(), 2);
     }
 
@@ -190,6 +264,98 @@ private slots:
         QVERIFY(designer.isVisible() && !quiz.isVisible() && !menu.isVisible());
         QCOMPARE(QuestionListOf(designer)->currentRow(), 1);
         QVERIFY(registry.messages.texts().isEmpty());
+    }
+
+    // A run left behind the Designer comes back when it closes, unless the Designer emptied the
+    // database: then the run is given up without a question and the menu comes back.
+    void runBehindTheDesignerEndsOnlyForAnEmptiedDatabase_data() {
+        QTest::addColumn<bool>("emptied");
+        QTest::addRow("every item deleted") << true;
+        QTest::addRow("one item deleted") << false;
+    }
+    void runBehindTheDesignerEndsOnlyForAnEmptiedDatabase() {
+        QFETCH(bool, emptied);
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        Click(menu, "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        Click(quiz, "imgAdmin");
+        frmDesign& designer = registry.windows.Designer();
+        QuestionListOf(designer)->setCurrentRow(0);
+        if (emptied)
+            QuestionListOf(designer)->select(1);
+        designer.findChild<QPushButton*>("cmdDelete")->click();
+        QCOMPARE(QuestionListOf(designer)->count(), emptied ? 0 : 1);
+
+        registry.messages.answers.enqueue(MsgResult::No); // the changes are not saved
+        designer.close();
+        QVERIFY(!designer.isVisible());
+        QCOMPARE(quiz.isVisible(), !emptied);
+        QCOMPARE(menu.isVisible(), emptied);
+        QVERIFY(!registry.program.session().Quitting());
+        QVERIFY(!registry.messages.texts().contains("End the quiz and exit the program now?"));
+    }
+
+    // The Designer closed behind a tested item (through the quiz screen's administrator icon, then
+    // closed without saving) opens afresh when the test ends: its list is the database's again.
+    void designerClosedBehindATestOpensAfresh() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.UseCtrlProbe([] { return true; });
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        QuestionListOf(designer)->setCurrentRow(1);
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        frmMain& quiz = registry.windows.QuizScreen();
+
+        Click(quiz, "imgAdmin");
+        QVERIFY(designer.isVisible() && !quiz.isVisible());
+        QuestionListOf(designer)->setCurrentRow(0);
+        designer.findChild<QPushButton*>("cmdDelete")->click();
+        QCOMPARE(QuestionListOf(designer)->count(), 1);
+        registry.messages.answers.enqueue(MsgResult::No); // the deletion is not saved
+        designer.close();
+        QVERIFY(quiz.isVisible() && !designer.isVisible());
+
+        quiz.close();
+        QVERIFY(designer.isVisible() && !quiz.isVisible());
+        QCOMPARE(registry.program.database().ItemCount(), 2);
+        QCOMPARE(QuestionListOf(designer)->count(), 2);
+        QCOMPARE(QuestionListOf(designer)->text(0), QString("One?"));
+    }
+
+    // Home from a tested item leads to the menu and closes the Designer behind it, which asks about
+    // its unsaved changes first.
+    void homeFromATestedItemClosesTheDesigner() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        menu.UseCtrlProbe([] { return true; });
+        Click(menu, "cmdMenu0");
+        frmDesign& designer = registry.windows.Designer();
+        QuestionListOf(designer)->setCurrentRow(0);
+        designer.findChild<QPushButton*>("cmdDelete")->click();
+        QVERIFY(registry.program.document().IsModified());
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        frmMain& quiz = registry.windows.QuizScreen();
+
+        registry.messages.answers = QQueue<MsgResult>({MsgResult::OK, MsgResult::No});
+        Click(quiz, "imgHome");
+        QCOMPARE(registry.messages.texts().size(), 2);
+        QVERIFY(registry.messages.texts().last().startsWith("You haven't saved the changes"));
+        QVERIFY(menu.isVisible() && !quiz.isVisible() && !designer.isVisible());
+        QVERIFY(designer.IsClosed() && !registry.program.document().IsModified());
+
+        Click(menu, "cmdMenu0");
+        QCOMPARE(QuestionListOf(designer)->count(), 2);
     }
 
     // The windows the Designer opens belong to it and come up over it, not over the hidden menu;

@@ -212,7 +212,7 @@ private slots:
             int made = 0;
             for (int step = 0; step < 400 && !QTest::currentTestFailed(); ++step) {
                 const int count = list.Count();
-                switch (random.bounded(7)) {
+                switch (random.bounded(8)) {
                 case 0:
                     list.Append(MakeItem(QString("A%1").arg(++made), {}, 1), made);
                     break;
@@ -244,6 +244,14 @@ private slots:
                     if (random.bounded(10) == 0)
                         list.Clear();
                     break;
+                case 6: {
+                    // As Undo puts an earlier list back.
+                    QList<ListEntry> entries;
+                    for (int n = random.bounded(6); n > 0; --n)
+                        entries.append({QString("D%1").arg(++made), made});
+                    list.ResetEntries(entries);
+                    break;
+                }
                 default: {
                     QuizDatabase database = Numbered(1 + random.bounded(6));
                     database.Path = folder.filePath("list.mcv");

@@ -1168,10 +1168,49 @@ private slots:
             // own question, and the file keeps its items until then.
             const bool changed = undo.size() != cleanDepth;
             QCOMPARE(Menu("mnuSave")->isEnabled(), changed && List()->count() > 0);
-            if (List()->count() > 0)
+            if (List()->count() > 0) {
                 QCOMPARE(f->fakes.program.document().IsModified(), changed);
+                // The title's unsaved mark follows the document.
+                QCOMPARE(f->designer.isWindowModified(), changed);
+            }
         }
         QVERIFY(Messages().shown.isEmpty());
+    }
+
+    // Edit Question opens exactly one entry: a new question cancelled over several selected entries
+    // leaves it off.
+    void editStaysOffOverSeveralEntries() {
+        f->OpenOn(FiveItems());
+        List()->setCurrentRow(1);
+        List()->setCurrentRow(3, QItemSelectionModel::Select);
+        QVERIFY(!Button("cmdEdit")->isEnabled());
+        Click("cmdAdd");  // New Question
+        Click("cmdEdit"); // Cancel Adding, nothing typed
+        QCOMPARE(List()->selectedCount(), 2);
+        QCOMPARE(Button("cmdEdit")->text(), "&Edit Question");
+        QVERIFY(!Button("cmdEdit")->isEnabled());
+        QVERIFY(!Menu("mnuEditQ")->isEnabled());
+        QVERIFY(Messages().shown.isEmpty());
+    }
+
+    // Move Up and Move Down move one selected entry with its item, and nothing over several.
+    void movingTakesExactlyOneSelectedEntry() {
+        f->OpenOn(FiveItems());
+        const QList<QuizItem> before = Database().Items;
+        List()->setCurrentRow(1);
+        List()->setCurrentRow(3, QItemSelectionModel::Select);
+        QCOMPARE(List()->selectedCount(), 2);
+        Menu("mnuMoveUp")->trigger();
+        Menu("mnuMoveDown")->trigger();
+        QCOMPARE(Database().Items, before);
+        QVERIFY(!Menu("mnuUndo")->isEnabled());
+
+        List()->setCurrentRow(3);
+        Menu("mnuMoveUp")->trigger();
+        QCOMPARE(Entries(),
+                 QStringList({"Question 1", "Question 2", "Question 4", "Question 3", "Question 5"}));
+        QCOMPARE(Database().Item(3).QuestionText, "Question 4");
+        QCOMPARE(List()->currentRow(), 2);
     }
 
     // In a text field Ctrl+Z takes back typing only; in the list it takes back the last change.

@@ -463,6 +463,8 @@ private slots:
         screen.close();
         QVERIFY(screen.isVisible());
         QCOMPARE(fixture.messages.shown.last().title, QString("Exit"));
+        // Declined: the program goes on, and its other windows still ask before closing.
+        QVERIFY(!fixture.program.session().Quitting());
 
         fixture.messages.answers.enqueue(MsgResult::Yes);
         screen.close();
