@@ -80,8 +80,10 @@ void ProgramWindows::StartQuizFromDesigner(QuizRequest request) {
         request.timeLimit = 0;
         request.questionCount = MainMenu().QuestionCount();
     }
-    // After Start This Quiz the screen is no longer a run left behind the Designer.
-    m_designerOverQuiz = itemTest && m_designerOverQuiz;
+    // The run left behind the Designer is given up either way: Start This Quiz takes its place,
+    // and a tested item runs on the same screen (kept waiting, the finished test came back when
+    // the Designer closed, and closing it reopened the Designer).
+    m_designerOverQuiz = false;
     StartQuiz(std::move(request));
     if (itemTest)
         Designer().hide();

@@ -330,6 +330,30 @@ private slots:
         QCOMPARE(QuestionListOf(designer)->text(0), QString("One?"));
     }
 
+    // A tested item replaces the run the Designer was opened over: closing the Designer afterwards
+    // has no run to go back to and brings the menu, not the ended test, whose closing would lead
+    // into the Designer again.
+    void designerClosedAfterATestOverARunBringsTheMenu() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "first.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        frmMainMenu& menu = registry.windows.MainMenu();
+        Click(menu, "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        Click(quiz, "imgAdmin");
+        frmDesign& designer = registry.windows.Designer();
+        designer.findChild<QAction*>("mnuTestItem")->trigger();
+        QCOMPARE(quiz.Request().origin, QuizOrigin::ItemTest);
+        quiz.close();
+        QVERIFY(designer.isVisible() && !quiz.isVisible());
+
+        designer.close();
+        QVERIFY(!designer.isVisible());
+        QVERIFY(!quiz.isVisible());
+        QVERIFY(menu.isVisible());
+    }
+
     // Home from a tested item leads to the menu and closes the Designer behind it, which asks about
     // its unsaved changes first.
     void homeFromATestedItemClosesTheDesigner() {
