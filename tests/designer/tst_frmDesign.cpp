@@ -961,7 +961,7 @@ private slots:
         const Tutorial& script = f->designer.Tutorial().Script();
         const QPoint listAt = List()->view().mapTo(&f->designer, QPoint(0, 0));
         int made = 0, mostEntries = 0;
-        bool completed = false;
+        bool completed = false, clickedWhilePaused = false;
         for (int guard = 0; guard < 300 && script.Active(); ++guard) {
             switch (script.Waiting()) {
             case TutorialWait::EditModeEntered:
@@ -1029,10 +1029,21 @@ private slots:
             if (QWidget* next = Child<QWidget>("lblWNext"); !next->isEnabled())
                 QVERIFY(next->palette().color(QPalette::Disabled, QPalette::WindowText) !=
                         next->palette().color(QPalette::Active, QPalette::WindowText));
+            // Once the first item is in, the list takes no clicks for a while: a click would show
+            // the item and give back the commands the tutorial took away.
+            if (script.TutorialStep() == 12 && script.Waiting() != TutorialWait::ListHasEntry &&
+                List()->count() == 1) {
+                QListView& view = List()->view();
+                QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  view.visualRect(view.model()->index(0, 0)).center());
+                QVERIFY(!Button("cmdEdit")->isEnabled() && !Button("cmdDelete")->isEnabled());
+                clickedWhilePaused = true;
+            }
             completed = completed || Child<QLabel>("lblWTitle")->text() == "Tutorial Complete";
             mostEntries = qMax(mostEntries, List()->count());
         }
         QVERIFY(completed);
+        QVERIFY(clickedWhilePaused);
         QVERIFY(mostEntries >= 3); // the first item and at least two more
         QVERIFY2(!script.Active(), qPrintable(QString("stuck at step %1").arg(script.TutorialStep())));
         QVERIFY(!f->designer.Tutorial().Active());
