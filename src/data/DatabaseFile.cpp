@@ -201,7 +201,7 @@ qsizetype StoredSize(const QuizDatabase& database) {
 SaveResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QString reason;
     if (!ReplaceFileWhole(path, bytes, &reason))
-        return {DataError::WriteFailed, {}, reason};
+        return {DataError::WriteFailed, {}, reason, {}};
     SaveResult written;
     written.stamp = StampOf(path, bytes);
     return written;
@@ -310,7 +310,7 @@ HeaderResult DecodeDatabaseHeader(QByteArrayView bytes) {
 SaveResult WriteDatabaseFile(const QuizDatabase& database) {
     const EncodedDatabase encoded = EncodeDatabase(database);
     if (!encoded.failedTexts.isEmpty())
-        return {encoded.failedTexts.first().why, encoded.failedTexts, {}};
+        return {encoded.failedTexts.first().why, encoded.failedTexts, {}, {}};
     return WriteFileAtomically(database.Path, encoded.bytes);
 }
 
@@ -337,12 +337,12 @@ SaveResult WriteHeaderInPlace(const QString& path, const QuizHeader& header) {
     QString reason;
     std::optional<QByteArray> bytes = ReadRegularFile(path, MaximumDatabaseFileSize, &reason);
     if (!bytes)
-        return {DataError::OpenFailed, {}, reason};
+        return {DataError::OpenFailed, {}, reason, {}};
     if (bytes->size() < RecordsOffset)
-        return {DataError::TooShort, {}, {}};
+        return {DataError::TooShort, {}, {}, {}};
     TextWriter writer(bytes->data());
     WriteHeader(writer, bytes->data(), header);
     if (!writer.failures.isEmpty())
-        return {DataError::NotEncodable, writer.failures, {}};
+        return {DataError::NotEncodable, writer.failures, {}, {}};
     return WriteFileAtomically(path, *bytes);
 }

@@ -214,7 +214,8 @@ private slots:
                 const int count = list.Count();
                 switch (random.bounded(8)) {
                 case 0:
-                    list.Append(MakeItem(QString("A%1").arg(++made), {}, 1), made);
+                    ++made;
+                    list.Append(MakeItem(QString("A%1").arg(made), {}, 1), made);
                     break;
                 case 1: {
                     QList<ListEntry> entries;
