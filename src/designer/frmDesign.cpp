@@ -1,11 +1,9 @@
 #include "frmDesign.h"
 
-#include "CLabel.h"
 #include "DesignerFields.h"
 #include "DesignerPreview.h"
 #include "DesignerSaving.h"
 #include "DesignerWindows.h"
-#include "FieldRoom.h"
 #include "Helpers.h"
 #include "Program.h"
 #include "QuestionListView.h"
@@ -59,7 +57,7 @@ void frmDesign::Load(DesignerEntry entry) {
     m_session->Modes().SetKind(EditKind::Editing);
     m_c.lstQuestion->PauseHandling(false);
     ClearAllTextFields();
-    m_c.lblQuestion->SetCaption("");
+    m_preview->ShowCaption("");
     FillUps();
     ToggleEditMode(false);
     DesignerMenus& m = m_c.menus;
@@ -166,8 +164,9 @@ void frmDesign::DatabaseOpened() {
     ForgetUndo();
     FillUps();
     if (m_session->List().IsEmpty()) {
+        // Nothing of the database shown before stays: its question, nor its reviews.
         ClearAllTextFields();
-        m_c.lblQuestion->SetCaption("");
+        m_preview->ShowCaption("");
     }
     ToggleEditMode(false);
     DatabaseSaved();

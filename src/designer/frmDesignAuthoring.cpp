@@ -55,7 +55,7 @@ int frmDesign::CurrentRow() const {
 }
 
 void frmDesign::SelectEntry(int row) {
-    SelectOnly(row);
+    m_c.lstQuestion->SelectOnly(row);
 }
 
 void frmDesign::DeselectAll() {

@@ -745,6 +745,17 @@ private slots:
         QCOMPARE(state(), first);
     }
 
+    // A new questionnaire after a database shows nothing of that database: no question, no review.
+    void aNewQuestionnaireShowsNothingOfTheLastDatabase() {
+        f->OpenOn(FiveItems());
+        QCOMPARE(Child<CLabel>("lblReviews")->Caption(), "Review 1");
+        f->designer.close();
+        f->OpenNew();
+        QCOMPARE(Child<CLabel>("lblQuestion")->Caption(), "");
+        QCOMPARE(Child<CLabel>("lblReviews")->Caption(), "");
+        QCOMPARE(Child<QLabel>("lblRevTitle")->text(), "");
+    }
+
     // A new questionnaire has nothing to edit; the Glossary menu follows the buttons' captions.
     void commandsOfAnEmptyListAndTheMenuCaptions() {
         f->OpenNew();
