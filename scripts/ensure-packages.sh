@@ -15,7 +15,9 @@ ensure_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6 fonts-dejavu-core)
-# The tests also check the sources' format.
-TEST_PACKAGES=(clang-format)
+# Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
+    libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 fonts-dejavu-core)
+# The tests also check the sources' format and start their own PostgreSQL server.
+TEST_PACKAGES=(clang-format postgresql)
 BENCH_PACKAGES=(libbenchmark-dev)
