@@ -1,0 +1,17 @@
+#pragma once
+// The questions asked of stored attempts, as SQL run by the engine on an open connection. Both
+// engines take the same statements; the item analysis is one aggregate query, so its cost does
+// not grow with what the program reads.
+
+#include "ResultsStore.h"
+
+#include <QSqlDatabase>
+
+ResultsOutcome<int> CountAttempts(QSqlDatabase& db, const AttemptFilter& filter);
+ResultsOutcome<QList<Attempt>> ReadAttempts(QSqlDatabase& db, const AttemptFilter& filter, AttemptOrder order,
+                                            int offset, int limit);
+ResultsOutcome<Attempt> ReadAttempt(QSqlDatabase& db, const QUuid& id);
+ResultsOutcome<QStringList> ReadTakers(QSqlDatabase& db, const AttemptFilter& filter);
+ResultsOutcome<QList<ItemFigures>> AnalyseItems(QSqlDatabase& db, const AttemptFilter& filter);
+ResultsOutcome<ScoreDistribution> ReadScores(QSqlDatabase& db, const AttemptFilter& filter);
+ResultsOutcome<int> DeleteAttempts(QSqlDatabase& db, const AttemptFilter& filter);
