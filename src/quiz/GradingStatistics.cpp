@@ -16,22 +16,40 @@ QString TenthsText(double value) {
     return text;
 }
 
+std::optional<float> Mean(const QList<float>& values) {
+    if (values.isEmpty())
+        return std::nullopt;
+    double sum = 0;
+    for (float value : values)
+        sum += value;
+    return float(sum / values.size());
+}
+
 } // namespace
 
-QString CapmText(float duration, int correct) {
+std::optional<double> CorrectAnswersPerMinute(float duration, int correct) {
     if (!(duration > 0))
-        return "-";
-    return TenthsText(60.0 / duration * correct);
+        return std::nullopt;
+    return RoundToTenths(60.0 / duration * correct);
+}
+
+QString CapmText(float duration, int correct) {
+    const std::optional<double> perMinute = CorrectAnswersPerMinute(duration, correct);
+    return perMinute ? TenthsText(*perMinute) : QStringLiteral("-");
+}
+
+std::optional<double> AverageReviewSeconds(const QList<float>& reviewTimes) {
+    const std::optional<float> mean = Mean(reviewTimes);
+    if (!mean)
+        return std::nullopt;
+    return RoundToTenths(*mean);
 }
 
 QString AverageReviewTimeText(const QList<float>& reviewTimes) {
-    if (reviewTimes.isEmpty())
+    const std::optional<float> mean = Mean(reviewTimes);
+    if (!mean)
         return "-";
-    double sum = 0;
-    for (float seconds : reviewTimes)
-        sum += seconds;
-    const float mean = float(sum / reviewTimes.size());
-    if (std::nearbyint(mean) > 60)
-        return TenthsText(mean / 60.0) + " mins.";
-    return TenthsText(mean) + " secs.";
+    if (std::nearbyint(*mean) > 60)
+        return TenthsText(*mean / 60.0) + " mins.";
+    return TenthsText(*mean) + " secs.";
 }

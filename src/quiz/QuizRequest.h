@@ -15,6 +15,7 @@ enum class QuizOrigin {
 
 struct QuizRequest {
     QList<QuizItem> items; // the run's own copy
+    QString fileName;      // the database's file name without its folder; empty before its first save
     QString title;         // shown in the caption and the full-screen title panel
     QString author;
     qint16 timeLimit = 0; // seconds; below 1 for an untimed run

@@ -1,5 +1,5 @@
-// Loading, presenting and judging. The run buttons and the review tray are in
-// QuizRunButtons.cpp.
+// Loading, presenting and judging. The run buttons are in QuizRunButtons.cpp, the review tray in
+// QuizRunReviews.cpp and the attempt a run leaves in QuizRunRecord.cpp.
 #include "QuizRun.h"
 
 #include "AnswerScoring.h"
@@ -12,13 +12,28 @@
 
 #include <algorithm>
 
+namespace {
+// The authored letters of the slots as shown, or the letter of the statement shown.
+QString ShownOrder(ItemKind kind, const QList<int>& slotOrder) {
+    if (kind != ItemKind::MultipleChoice)
+        return ChoiceLetter(slotOrder.first());
+    QString letters;
+    for (int choice : slotOrder)
+        letters += ChoiceLetter(choice);
+    return letters;
+}
+} // namespace
+
 QuizRun::QuizRun(const ProgramSettings& settings, RunScreen& screen, Messages& messages, const Clock& clock,
                  RandomSource& random)
     : m_settings(settings), m_screen(screen), m_messages(messages), m_clock(clock), m_random(random) {
     Start({}, 1);
 }
 
-void QuizRun::Start(QList<QuizItem> items, int questionCount) {
+void QuizRun::Start(QList<QuizItem> items, int questionCount, AttemptSink* sink, RunLabel label) {
+    HandOver(AttemptEnd::Unfinished);
+    m_sink = sink;
+    m_label = std::move(label);
     m_questionNumber = 1;
     m_runOrder.clear();
     m_currentItem = 1;
@@ -40,6 +55,7 @@ void QuizRun::Start(QList<QuizItem> items, int questionCount) {
     m_items = std::move(items);
     m_requestedCount = questionCount;
     UpdateRunCount();
+    BeginRecord();
 }
 
 void QuizRun::UpdateRunCount() {
@@ -75,8 +91,10 @@ void QuizRun::ShowNoItem() {
     m_controls.SlashEnabled = false;
     m_controls.RandoluteEnabled = false;
     m_pager.SetUpPages({});
-    m_tray.Close(Now(), m_stats.ReviewTimes);
+    const qint64 now = Now();
+    m_tray.Close(now, m_stats.ReviewTimes);
     m_tray.Lock();
+    m_record.Left(now);
 }
 
 void QuizRun::Present(int itemIndex) {
@@ -108,8 +126,10 @@ void QuizRun::Present(int itemIndex) {
     m_lifelineUsed = false;
     m_currentItem = itemIndex;
     m_progress.Complete = false;
-    m_tray.Close(Now(), m_stats.ReviewTimes);
+    const qint64 now = Now();
+    m_tray.Close(now, m_stats.ReviewTimes);
     m_tray.Lock();
+    m_record.Shown(itemIndex, ShownOrder(shown.Kind, m_slotOrder), now);
 }
 
 void QuizRun::Relayout() {
@@ -139,6 +159,9 @@ RunStep QuizRun::AnswerChoice(int slot) {
     if (m_item.Area != AnswerArea::Choices || !m_item.AreaEnabled || slot < 1 || slot > 4 ||
         !m_item.Slots[slot - 1].Visible || m_ranAnswer < 1 || m_ranAnswer > 4)
         return RunStep::Nothing;
+    // A static choice D keeps slot D.
+    m_record.Answered(ChoiceLetter(slot <= m_slotOrder.size() ? m_slotOrder[slot - 1] : 4),
+                      slot == m_ranAnswer);
     if (slot == m_ranAnswer) {
         m_screen.PlaySound(SoundEffect::CorrectAnswer);
         CountRightAnswer(m_counters, m_stats);
@@ -164,6 +187,7 @@ RunStep QuizRun::AnswerTrueFalse(int label) {
     if (m_item.Area != AnswerArea::TrueFalse || !m_item.AreaEnabled || (label != 1 && label != 2))
         return RunStep::Nothing;
     const int rightLabel = m_statementTrue ? 1 : 2;
+    m_record.Answered(label == 1 ? QStringLiteral("T") : QStringLiteral("F"), label == rightLabel);
     // The right label is marked whatever ShowCorrections says.
     m_item.TrueFalseMarks[rightLabel - 1] = ChoiceMark::Right;
     if (label == rightLabel) {

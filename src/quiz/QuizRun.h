@@ -3,18 +3,21 @@
 // counters, lifelines, the run buttons and the review tray. The screen forwards clicks and
 // keys here and mirrors the value structs of RunView.h afterwards; it decides nothing itself.
 // Qt Core only: messages go through Messages, sounds and the countdown through RunScreen,
-// time through Clock and randomness through RandomSource.
+// time through Clock and randomness through RandomSource. Each run it records is handed to an
+// AttemptSink exactly once: when it ends, or when it is left while still going.
 
 #include "ItemPresentation.h"
 #include "QuizDatabase.h"
 #include "ReviewPager.h"
 #include "ReviewTray.h"
 #include "RunCounters.h"
+#include "RunRecord.h"
 #include "RunView.h"
 
 #include <QList>
 #include <array>
 
+class AttemptSink;
 class Clock;
 class Messages;
 class RandomSource;
@@ -30,7 +33,11 @@ public:
     // Readies a new run on its own copy of the items: question 1, counters and totals zero,
     // nothing presented. Nothing done to the database later changes the run; a restart runs on
     // the same items. The run asks questionCount questions, never more than it has items.
-    void Start(QList<QuizItem> items, int questionCount);
+    // With a sink, this run and the runs of its restarts are recorded under the label. A run
+    // still going is left first, and recorded as unfinished.
+    void Start(QList<QuizItem> items, int questionCount, AttemptSink* sink = nullptr, RunLabel label = {});
+    // The screen closes over the run: a run still going is recorded as unfinished.
+    void Leave();
 
     // Presents the item of the current question from the run order, or the run's item
     // CustomIndex when NoRandomize is set; that item takes the current question's place in
@@ -54,7 +61,8 @@ public:
     // with fresh slots. Refused while Next is showing: an answered item is not put off.
     RunStep Later();
     // A new run from question 1 on the run's items, with fresh counters and run order; the totals stay, but
-    // the duration of an earlier run is forgotten. The screen restarts the countdown.
+    // the duration of an earlier run is forgotten. The screen restarts the countdown. A run still
+    // going is recorded as unfinished; one that ended was recorded already.
     void RestartQuiz(bool bNoRandomize, int CustIndex);
     // Asks first; a declined question changes nothing.
     RunStep EndTest();
@@ -104,6 +112,10 @@ private:
     RunStep ResultStep() const;
     TextWidth Width() const;
     qint64 Now() const;
+    void BeginRecord();
+    // Hands the recorded run to the sink, once.
+    void HandOver(AttemptEnd end);
+    Attempt BuildAttempt(AttemptEnd end, qint64 ended) const;
 
     const ProgramSettings& m_settings;
     RunScreen& m_screen;
@@ -132,4 +144,11 @@ private:
     RunProgress m_progress;
     ReviewPager m_pager;
     ReviewTray m_tray;
+
+    AttemptSink* m_sink = nullptr;
+    RunLabel m_label;
+    RunRecord m_record;
+    bool m_recordPending = false; // the run is recorded and was not handed over yet
+    qint64 m_stoppedAt = 0;
+    qsizetype m_reviewTimesAtStart = 0; // the run's own review times follow these in the totals
 };

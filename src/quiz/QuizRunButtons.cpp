@@ -17,6 +17,7 @@ RunStep QuizRun::Slash() {
     m_controls.SlashEnabled = false;
     m_counters.Disputes += 1;
     m_lifelineUsed = true;
+    m_record.SlashUsed();
     return RunStep::Updated;
 }
 
@@ -27,6 +28,7 @@ RunStep QuizRun::Randolute() {
     m_counters.Disputes += 2;
     m_controls.RandoluteEnabled = false;
     m_lifelineUsed = true;
+    m_record.RandoluteUsed();
     return RunStep::ShowRandolute;
 }
 
@@ -35,12 +37,14 @@ RunStep QuizRun::Later() {
         return RunStep::Nothing;
     m_screen.PlaySound(SoundEffect::SkipItem);
     ++m_stats.Skipped;
+    m_record.PutOff();
     ResetControls();
     PutOffToEnd(m_runOrder, m_questionNumber, RunQuestionCount());
     return PresentQuestion() ? RunStep::Presented : RunStep::Updated;
 }
 
 void QuizRun::RestartQuiz(bool bNoRandomize, int CustIndex) {
+    HandOver(AttemptEnd::Unfinished);
     m_counters = {};
     m_currentItem = 1;
     m_questionNumber = 1;
@@ -54,6 +58,7 @@ void QuizRun::RestartQuiz(bool bNoRandomize, int CustIndex) {
     m_stats.Duration = 0;
     m_tray.ForgetOpeningTime();
     ResetControls();
+    BeginRecord();
     RandomQuestion(bNoRandomize, CustIndex);
     m_runStartTime = Now();
 }
@@ -69,6 +74,7 @@ RunStep QuizRun::EndTest() {
         return RunStep::Nothing;
     StopRun();
     m_screen.StopCountdown();
+    HandOver(AttemptEnd::EndedEarly);
     return RunStep::ShowResult;
 }
 
@@ -82,6 +88,7 @@ RunStep QuizRun::TimeUp() {
     if (m_runOver)
         return RunStep::Nothing;
     StopRun();
+    HandOver(AttemptEnd::TimeUp);
     m_progress.Complete = true;
     m_screen.ShowRunState();
     m_messages.ShowMessage(QStringLiteral("Time is up. Your test session is over."), MsgIcon::Information,
@@ -93,6 +100,8 @@ RunStep QuizRun::TimeUp() {
 
 void QuizRun::StopRun() {
     m_runOver = true;
+    m_stoppedAt = Now();
+    m_record.Left(m_stoppedAt);
     m_item.AreaEnabled = false;
     m_controls.SlashEnabled = false;
     m_controls.RandoluteEnabled = false;
@@ -112,6 +121,7 @@ RunStep QuizRun::EndRun() {
     m_messages.ShowMessage(QStringLiteral("You've finished the test."), MsgIcon::Information, MsgButtons::OK,
                            ProgramTitle);
     m_stats.Duration = float((Now() - m_runStartTime) / 1000.0);
+    HandOver(AttemptEnd::Finished);
     return ResultStep();
 }
 

@@ -7,8 +7,10 @@
 RunStep QuizRun::ToggleReviewTray() {
     if (m_settings.HideReview != 0)
         return RunStep::Nothing;
+    const qint64 now = Now();
     if (m_tray.IsOpen()) {
-        m_tray.Close(Now(), m_stats.ReviewTimes);
+        m_tray.Close(now, m_stats.ReviewTimes);
+        m_record.TrayClosed(now);
         return RunStep::Updated;
     }
     if (m_tray.IsLocked()) {
@@ -19,7 +21,8 @@ RunStep QuizRun::ToggleReviewTray() {
             MsgIcon::Information, MsgButtons::OK, QStringLiteral("Show Reviews"));
         return RunStep::Nothing;
     }
-    m_tray.Open(Now());
+    m_tray.Open(now);
+    m_record.TrayOpened(now);
     return RunStep::Updated;
 }
 

@@ -8,6 +8,7 @@
 #include "ProgramInfo.h"
 #include "Progress.h"
 #include "SoundEffects.h"
+#include "TakerPrompt.h"
 #include "WidgetHelpers.h"
 #include "clsLabelHover.h"
 #include "frmHint.h"
@@ -68,18 +69,28 @@ void frmMain::ConnectProgram() {
     connect(&m_program, &Program::settingsChanged, this, &frmMain::ApplySettings);
 }
 
-void frmMain::Start(QuizRequest request) {
-    Ready(std::move(request));
+bool frmMain::Start(QuizRequest request) {
+    // An author trying an item from the Designer is no taker: that run is not recorded.
+    std::optional<QString> taker;
+    if (m_attemptSink && request.origin != QuizOrigin::ItemTest) {
+        taker = AskTaker(m_program.services().settingsStore, m_program.services().messages);
+        if (!taker)
+            return false;
+    }
+    Ready(std::move(request), taker);
     show();
     raise();
     activateWindow();
+    return true;
 }
 
-void frmMain::Ready(QuizRequest request) {
+void frmMain::Ready(QuizRequest request, const std::optional<QString>& taker) {
     if (m_mode != ScreenMode::Normal)
         ApplyScreenMode(ScreenMode::Normal);
     m_leaving.reset();
-    m_run.Start(std::move(request.items), request.questionCount);
+    RunLabel label{request.fileName, request.title, taker.value_or(QString()), request.timeLimit};
+    m_run.Start(std::move(request.items), request.questionCount, taker ? m_attemptSink : nullptr,
+                std::move(label));
     m_request = std::move(request);
     SetCaption();
     MirrorStatusIcons();

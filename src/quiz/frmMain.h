@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <optional>
 
+class AttemptSink;
 class Program;
 class clsLabelHover;
 class frmHelp;
@@ -37,8 +38,13 @@ public:
     explicit frmMain(Program& program);
 
     // Starts the request's quiz on a screen readied afresh: totals zero, question 1, tray, icons,
-    // buttons and the countdown from the request's time limit; then shows the screen.
-    void Start(QuizRequest request);
+    // buttons and the countdown from the request's time limit; then shows the screen. A run
+    // still going on the screen is left. False, with nothing changed, when the taker cancelled
+    // the box asking for the name: the quiz does not start.
+    bool Start(QuizRequest request);
+    // Each run of a quiz started from the Main Menu or the Designer's Start This Quiz is handed
+    // to the sink once, when it ends or is left; null records nothing.
+    void RecordAttemptsTo(AttemptSink* sink) { m_attemptSink = sink; }
     // How the quiz on the screen was started (its items are the run's).
     const QuizRequest& Request() const { return m_request; }
     // Closes the screen without asking and without leading anywhere: the run is given up.
@@ -88,7 +94,8 @@ protected:
 private:
     void ConnectControls();
     void ConnectProgram();
-    void Ready(QuizRequest request);
+    // Without a taker the run is not recorded.
+    void Ready(QuizRequest request, const std::optional<QString>& taker = std::nullopt);
     // The settings were changed: Later and Restart follow theirs, and the tray when it changed.
     void ApplySettings(bool reviewTrayChanged);
     void ShowSoundState();
@@ -132,6 +139,7 @@ private:
     bool m_trayShown = true;
     bool m_trayShownOpen = false;
     QuizRequest m_request;
+    AttemptSink* m_attemptSink = nullptr;
     std::optional<QuizExit> m_leaving;
     QPointer<frmHint> m_hint;
     QPointer<frmHelp> m_help;

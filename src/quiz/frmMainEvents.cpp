@@ -295,6 +295,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         emit leaving(*m_leaving);
     }
     StopCountdown();
+    m_run.Leave();
     m_pointerWatch.stop();
     m_titlePanel->Stop();
     if (m_hint)
