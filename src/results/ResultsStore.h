@@ -62,7 +62,10 @@ struct ItemFigures {
     std::optional<double> facility;       // percent right of presented; none when presented is 0
     std::optional<double> discrimination; // point-biserial with the rest score; none when undefined
     std::array<double, 4> choiceShares{}; // percent of presented choosing authored A to D
+    QString rightChoice; // the choice whose answers were right ("A" to "D", "T" or "F"); empty
+                         // when no answer was right
     std::optional<double> meanSeconds;
+    // Over every answer of the item, reached or not.
     int slashUsed = 0;
     int randoluteUsed = 0;
     int laterCount = 0;
