@@ -10,11 +10,17 @@
 //   question never reached; `is_right`, `slash` and `randolute` are 0 or 1.
 
 #include <QStringList>
+#include <QUuid>
 
 struct SchemaStep {
     int version;            // the version the store has after the step
     QStringList statements; // run in order
 };
+
+// The text an attempt's id is kept as (attempts.id, answers.attempt_id): without braces, lower case.
+inline QString StoredAttemptId(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces);
+}
 
 // Every step from version 1 on.
 const QList<SchemaStep>& SchemaSteps();

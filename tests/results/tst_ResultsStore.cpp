@@ -1,0 +1,247 @@
+// The results store on a real SQLite file and a real PostgreSQL server: what is written comes back
+// whole, a second write of an attempt is harmless, the schema is made and brought up to date, and
+// a new results file is its owner's alone.
+#include "FileFixtures.h"
+#include "ResultsMigration.h"
+#include "SampleAttempts.h"
+#include "StoreFixture.h"
+
+#include <QFileInfo>
+#include <sys/stat.h>
+
+class tst_ResultsStore : public QObject {
+    Q_OBJECT
+
+    StoreFixture fixture;
+
+    static mode_t ModeOf(const QString& path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    }
+
+private slots:
+    void attemptsComeBackWhole_data() {
+        QTest::addColumn<ResultsEngine>("engine");
+        QTest::addColumn<int>("answers");
+        for (const auto& [engine, name] : {std::pair{ResultsEngine::SQLite, "SQLite"},
+                                           std::pair{ResultsEngine::PostgreSQL, "PostgreSQL"}}) {
+            QTest::addRow("%s, no answers", name) << engine << 0;
+            QTest::addRow("%s, one answer", name) << engine << 1;
+            QTest::addRow("%s, 50 answers, the last not reached", name) << engine << 50;
+        }
+    }
+    void attemptsComeBackWhole() {
+        QFETCH(ResultsEngine, engine);
+        QFETCH(int, answers);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        const Attempt first = SampleAttempt(answers, 1);
+        const Attempt second = SampleAttempt(answers, 2);
+        {
+            auto store = StoreFixture::Open(place);
+            QVERIFY2(store.ok(), qPrintable(store.failure->message));
+            QCOMPARE(store.value->Engine(), engine);
+            QVERIFY(!store.value->Record(first));
+            QVERIFY(!store.value->Record(second));
+        }
+        // Read back through a connection opened afresh.
+        auto store = StoreFixture::Open(place);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        for (const Attempt& written : {first, second}) {
+            const ResultsOutcome<Attempt> read = store.value->AttemptById(written.id);
+            QVERIFY(read.ok());
+            QCOMPARE(read.value, written);
+        }
+        const ResultsOutcome<Attempt> unknown = store.value->AttemptById(QUuid::createUuid());
+        QVERIFY(unknown.ok());
+        QVERIFY(unknown.value.id.isNull());
+    }
+
+    // The second write of an attempt, changed or not, keeps the first and counts as recorded: a
+    // program that sends an attempt again after a lost answer from the server adds nothing.
+    void aSecondRecordChangesNothing_data() { AddEngineRows(); }
+    void aSecondRecordChangesNothing() {
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        auto store = StoreFixture::Open(place);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        const Attempt original = SampleAttempt(5);
+        Attempt changed = SampleAttempt(7, 2);
+        changed.id = original.id;
+        QVERIFY(!store.value->Record(original));
+        QVERIFY(!store.value->Record(original));
+        QVERIFY(!store.value->Record(changed));
+        QCOMPARE(store.value->AttemptById(original.id).value, original);
+        auto plain = StoreFixture::Connect(place);
+        QCOMPARE(plain->Value("SELECT COUNT(*) FROM attempts").toInt(), 1);
+        QCOMPARE(plain->Value("SELECT COUNT(*) FROM answers").toInt(), 5);
+    }
+
+    // The queue of the results file: written as waiting, listed oldest first, then sent.
+    void waitingAttemptsAreListedUntilSent() {
+        auto store = SqlResultsStore::OpenFile(fixture.FreshFile());
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        const Attempt later = SampleAttempt(2, 9);
+        const Attempt earlier = SampleAttempt(2, 3);
+        const Attempt sent = SampleAttempt(2, 1);
+        QVERIFY(!store.value->RecordWaiting(later));
+        QVERIFY(!store.value->Record(sent));
+        QVERIFY(!store.value->RecordWaiting(earlier));
+        QCOMPARE(store.value->WaitingIds().value, (QList<QUuid>{earlier.id, later.id}));
+        QVERIFY(!store.value->MarkSent(earlier.id));
+        QCOMPARE(store.value->WaitingIds().value, QList<QUuid>{later.id});
+        QCOMPARE(store.value->AttemptById(earlier.id).value, earlier);
+    }
+
+    // A file that exists but holds nothing yet (as another program may leave it), and one with the
+    // version table alone, get the whole schema; an existing file keeps its mode.
+    void emptyFilesGetTheSchema_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addRow("empty file") << QString();
+        QTest::addRow("version 0") << "CREATE TABLE schema_version (version INTEGER NOT NULL);"
+                                      "INSERT INTO schema_version VALUES (0)";
+    }
+    void emptyFilesGetTheSchema() {
+        QFETCH(QString, setup);
+        const QString path = fixture.FreshFile();
+        WriteBytes(path, {});
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        {
+            PlainConnection plain(path);
+            for (const QString& statement : setup.split(';', Qt::SkipEmptyParts))
+                QVERIFY(plain.Exec(statement));
+        }
+        auto store = SqlResultsStore::OpenFile(path);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        QVERIFY(!store.value->Record(SampleAttempt(3)));
+        PlainConnection plain(path);
+        QCOMPARE(plain.Value("SELECT version FROM schema_version").toInt(), LatestSchemaVersion());
+        QCOMPARE(plain.Value("SELECT COUNT(*) FROM schema_version").toInt(), 1);
+        QCOMPARE(ModeOf(path), mode_t(0640));
+    }
+
+    // A store of an older version is brought up to date step by step, its attempts kept; a step
+    // that fails leaves the store as it was, the step's other statements undone.
+    void olderStoresAreBroughtUpToDate_data() { AddEngineRows(); }
+    void olderStoresAreBroughtUpToDate() {
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        const Attempt attempt = SampleAttempt(4);
+        {
+            auto store = StoreFixture::Open(place);
+            QVERIFY2(store.ok(), qPrintable(store.failure->message));
+            QVERIFY(!store.value->Record(attempt));
+        }
+        const QString location = QStringLiteral("test store");
+        auto plain = StoreFixture::Connect(place);
+        const SchemaStep first = SchemaSteps().first();
+        const SchemaStep broken{
+            2, {"ALTER TABLE attempts ADD COLUMN room TEXT", "CREATE TABLE answers (x INTEGER)"}};
+        std::optional<ResultsFailure> failure = MigrateSchema(plain->db, engine, location, {first, broken});
+        QVERIFY(failure);
+        QCOMPARE(failure->kind, ResultsFailure::Kind::Failed);
+        QVERIFY2(failure->message.startsWith("The results"), qPrintable(failure->message));
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), 1);
+        QVERIFY(!plain->Value("SELECT COUNT(room) FROM attempts").isValid());
+
+        const SchemaStep second{2, {"ALTER TABLE attempts ADD COLUMN room TEXT"}};
+        const SchemaStep third{3, {"UPDATE attempts SET room = 'B12'"}};
+        failure = MigrateSchema(plain->db, engine, location, {first, second, third});
+        QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), 3);
+        QCOMPARE(plain->Value("SELECT COUNT(*) FROM schema_version").toInt(), 1);
+        QCOMPARE(plain->Value("SELECT room FROM attempts").toString(), QString("B12"));
+        QCOMPARE(plain->Value("SELECT COUNT(*) FROM answers").toInt(), 4);
+        // Up to date: nothing runs again.
+        QVERIFY(!MigrateSchema(plain->db, engine, location, {first, second, third}));
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), 3);
+    }
+
+    // A file of a newer version of the program is refused and not touched, byte for byte.
+    void newerFilesAreLeftAlone() {
+        const QString path = fixture.FreshFile();
+        {
+            auto store = SqlResultsStore::OpenFile(path);
+            QVERIFY2(store.ok(), qPrintable(store.failure->message));
+            QVERIFY(!store.value->Record(SampleAttempt(3)));
+        }
+        {
+            PlainConnection plain(path);
+            QVERIFY(plain.Exec(
+                QStringLiteral("UPDATE schema_version SET version = %1").arg(LatestSchemaVersion() + 2)));
+        }
+        QVERIFY(!QFile::exists(path + "-wal"));
+        const QByteArray bytes = ReadBytes(path);
+        const auto store = SqlResultsStore::OpenFile(path);
+        QVERIFY(!store.ok());
+        QCOMPARE(store.failure->kind, ResultsFailure::Kind::NewerSchema);
+        QCOMPARE(
+            store.failure->message,
+            QStringLiteral("The results file \"%1\" was written by a newer version of MC Veltrom (results "
+                           "version %2); this version reads up to %3.")
+                .arg(path)
+                .arg(LatestSchemaVersion() + 2)
+                .arg(LatestSchemaVersion()));
+        QCOMPARE(ReadBytes(path), bytes);
+    }
+
+    // A new file is readable and writable by its owner alone, whatever the umask lets through, and
+    // so are the journal files SQLite keeps beside it.
+    void newFilesAreTheOwnersAlone_data() {
+        QTest::addColumn<mode_t>("umask");
+        QTest::addRow("umask 0") << mode_t(0);
+        QTest::addRow("umask 022") << mode_t(022);
+    }
+    void newFilesAreTheOwnersAlone() {
+        QFETCH(mode_t, umask);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("results.sqlite");
+        const mode_t previous = ::umask(umask);
+        const auto restore = qScopeGuard([previous] { ::umask(previous); });
+        auto store = SqlResultsStore::OpenFile(path);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        QVERIFY(!store.value->Record(SampleAttempt(2)));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QVERIFY(files.contains("results.sqlite-wal"));
+        for (const QString& file : files)
+            QCOMPARE(ModeOf(dir.filePath(file)), mode_t(0600));
+    }
+
+    // A link is never followed and nothing but a plain file is opened.
+    void linksAndFoldersAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("link to a results file") << "link";
+        QTest::addRow("link to nothing") << "dangling";
+        QTest::addRow("folder") << "folder";
+    }
+    void linksAndFoldersAreRefused() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.sqlite");
+        const QString path = dir.filePath("results.sqlite");
+        if (kind == "link") {
+            QVERIFY(SqlResultsStore::OpenFile(target).ok());
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir("results.sqlite"));
+        }
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const QByteArray targetBytes = ReadBytes(target);
+        const auto store = SqlResultsStore::OpenFile(path);
+        QVERIFY(!store.ok());
+        QCOMPARE(store.failure->kind, ResultsFailure::Kind::NotADatabase);
+        QCOMPARE(store.failure->message,
+                 QStringLiteral("The results file \"%1\" is a link or not a plain file; it is left alone.")
+                     .arg(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        QCOMPARE(ReadBytes(target), targetBytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ResultsStore)
+#include "tst_ResultsStore.moc"
