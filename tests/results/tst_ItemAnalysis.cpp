@@ -132,13 +132,13 @@ public:
     explicit RandomAttempts(quint32 seed) : random(seed) {}
 
     // Runs of `items` under `version`, each with its own taker, ability, length, order and end.
-    // Item numbers follow one of two numberings, as a database reordered between runs.
+    // The items' numbers move between runs, as in a database reordered now and then.
     QList<Attempt> Make(const QByteArray& version, const QList<ItemSpec>& items, int count) {
         QList<Attempt> attempts;
         for (int i = 0; i < count; ++i) {
             const qint64 startedMs = (nextSlot++) * 60000 + random.bounded(60000);
             Attempt attempt = NewAttempt(version, Takers[random.bounded(int(std::size(Takers)))], startedMs);
-            const bool reversed = random.bounded(2) == 1;
+            const int shift = random.bounded(int(items.size()));
             const double ability = random.generateDouble();
             QList<int> order(items.size());
             std::iota(order.begin(), order.end(), 0);
@@ -152,7 +152,7 @@ public:
                 const ItemSpec& spec = items[index];
                 AnswerRecord answer;
                 answer.position = position;
-                answer.itemNumber = reversed ? int(items.size()) - index : index + 1;
+                answer.itemNumber = (index + shift) % items.size() + 1;
                 answer.itemHash = spec.hash;
                 answer.shownOrder = spec.behaviour == Behaviour::TrueFalse ? "T"
                                     : spec.staticD                         ? "CAB"
