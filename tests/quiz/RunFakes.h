@@ -1,6 +1,7 @@
 #pragma once
 // The quiz screen as the engine's tests stand in for it.
 
+#include "AttemptSink.h"
 #include "Fakes.h"
 #include "RunScreen.h"
 
@@ -31,4 +32,11 @@ protected:
             std::exchange(whileOpen, nullptr)();
         return ScriptedMessages::Present(request);
     }
+};
+
+// Keeps every attempt handed over, in order.
+class RecordingSink : public AttemptSink {
+public:
+    QList<Attempt> attempts;
+    void Record(const Attempt& attempt) override { attempts.append(attempt); }
 };
