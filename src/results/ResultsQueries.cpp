@@ -354,23 +354,9 @@ ResultsOutcome<ScoreDistribution> ReadScores(QSqlDatabase& db, const AttemptFilt
 
 ResultsOutcome<int> DeleteAttempts(QSqlDatabase& db, const AttemptFilter& filter) {
     const FilterClause clause = ClauseOf(filter);
-    if (!db.transaction())
-        return {{}, FailureOf(db.lastError())};
     QSqlQuery query(db);
-    // The answers go first and explicitly: SQLite keeps ON DELETE CASCADE only on connections
-    // that turned foreign keys on.
-    auto failure = Run(
-        query,
-        QStringLiteral("DELETE FROM answers WHERE attempt_id IN (SELECT id FROM attempts%1)").arg(clause.sql),
-        clause.values);
-    if (!failure)
-        failure = Run(query, QStringLiteral("DELETE FROM attempts") + clause.sql, clause.values);
-    const int removed = failure ? 0 : query.numRowsAffected();
-    if (!failure && !db.commit())
-        failure = FailureOf(db.lastError());
-    if (failure) {
-        db.rollback();
+    // The answers go with their attempts by the schema's ON DELETE CASCADE, in the same statement.
+    if (auto failure = Run(query, QStringLiteral("DELETE FROM attempts") + clause.sql, clause.values))
         return {{}, failure};
-    }
-    return {removed, std::nullopt};
+    return {query.numRowsAffected(), std::nullopt};
 }

@@ -14,4 +14,6 @@ ResultsOutcome<Attempt> ReadAttempt(QSqlDatabase& db, const QUuid& id);
 ResultsOutcome<QStringList> ReadTakers(QSqlDatabase& db, const AttemptFilter& filter);
 ResultsOutcome<QList<ItemFigures>> AnalyseItems(QSqlDatabase& db, const AttemptFilter& filter);
 ResultsOutcome<ScoreDistribution> ReadScores(QSqlDatabase& db, const AttemptFilter& filter);
+// The answers go with their attempts through the schema's ON DELETE CASCADE: a SQLite connection
+// must have foreign keys on.
 ResultsOutcome<int> DeleteAttempts(QSqlDatabase& db, const AttemptFilter& filter);

@@ -2,7 +2,7 @@
 // computation of every figure straight from its definition, small cases worked out by hand, and
 // the reasons an item is flagged.
 #include "ItemFlags.h"
-#include "ResultsFixture.h"
+#include "StoreFixture.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -254,20 +254,60 @@ std::optional<double> Optional(double value) {
     return std::isnan(value) ? std::nullopt : std::optional(value);
 }
 
+const std::pair<ResultsEngine, const char*> Engines[]{{ResultsEngine::SQLite, "SQLite"},
+                                                      {ResultsEngine::PostgreSQL, "PostgreSQL"}};
+
+struct HandCase {
+    const char* name;
+    QStringList attempts;
+    int presented;
+    int notReached;
+    int right;
+    double facility;       // NaN: none
+    double discrimination; // NaN: none
+};
+
+const double None = std::nan("");
+
+const HandCase HandCases[]{
+    // Item 1 against the rest scores 1, 1/2, 1/2, 1/2 of the first four attempts: r = 1/√3. The
+    // fifth answered item 1 alone and has no rest score: it counts everywhere else.
+    {"the rest score leaves the item out",
+     {"1+ 2+ 3+", "1- 2+ 3-", "1- 2- 3+", "1+ 2+ 3-", "1+ 2. 3."},
+     5,
+     0,
+     3,
+     60,
+     1 / std::sqrt(3.0)},
+    {"never answered", {"1. 2+", "1. 2-"}, 0, 2, 0, None, None},
+    {"one answer", {"1+ 2-", "2+ 1."}, 1, 1, 1, 100, None},
+    {"everyone right", {"1+ 2+", "1+ 2-", "1+ 2+"}, 3, 0, 3, 100, None},
+    {"everyone wrong", {"1- 2+", "1- 2-"}, 2, 0, 0, 0, None},
+    {"the rest score never varies", {"1+ 2+ 3+", "1- 2+ 3+"}, 2, 0, 1, 50, None},
+    {"two answers agreeing", {"1+ 2+", "1- 2-"}, 2, 0, 1, 50, 1},
+    {"two answers disagreeing", {"1+ 2-", "2+ 1-"}, 2, 0, 1, 50, -1},
+};
+
 } // namespace
 
 class tst_ItemAnalysis : public QObject {
     Q_OBJECT
 
+    StoreFixture fixture;
+
 private slots:
     void figuresMatchTheirDefinitions_data() {
+        QTest::addColumn<ResultsEngine>("engine");
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::addRow("seed %u", seed) << seed;
+        for (const auto& [engine, name] : Engines)
+            for (quint32 seed : {1u, 2u, 3u})
+                QTest::addRow("%s, seed %u", name, seed) << engine << seed;
     }
     // Another version of the quiz shares most items; its attempts must not count.
     void figuresMatchTheirDefinitions() {
+        QFETCH(ResultsEngine, engine);
         QFETCH(quint32, seed);
+        REQUIRE_SERVER_FOR(engine, fixture);
         const QList<ItemSpec> items{
             {"item-ordinary", Behaviour::Ordinary, 'B'},
             {"item-hard", Behaviour::Hard, 'A'},
@@ -284,13 +324,14 @@ private slots:
         QList<Attempt> all = attempts + random.Make("version-2", otherVersion, 60);
         // Written in no particular order: the latest attempt is found by its start.
         std::shuffle(all.begin(), all.end(), random.random);
-        MemoryResultsStore store;
+        auto store = StoreFixture::Open(fixture.FreshPlace(engine));
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
         for (const Attempt& attempt : all)
-            QVERIFY(!store.Record(attempt));
+            QVERIFY(!store.value->Record(attempt));
 
         AttemptFilter filter;
         filter.versionHash = "version-1";
-        const ResultsOutcome<QList<ItemFigures>> outcome = store.ItemAnalysis(filter);
+        const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis(filter);
         QVERIFY(outcome.ok());
         const std::map<QByteArray, Expected> expected = WorkOut(attempts);
         QCOMPARE(outcome.value.size(), qsizetype(expected.size()));
@@ -329,45 +370,31 @@ private slots:
     }
 
     void smallCasesByHand_data() {
-        QTest::addColumn<QStringList>("attempts");
-        QTest::addColumn<int>("presented");
-        QTest::addColumn<int>("notReached");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<double>("facility");       // NaN: none
-        QTest::addColumn<double>("discrimination"); // NaN: none
-        const double none = std::nan("");
-        // Item 1 against the rest scores 1, 1/2, 1/2, 1/2 of the first four attempts: r = 1/√3.
-        // The fifth answered item 1 alone and has no rest score: it counts everywhere else.
-        QTest::addRow("the rest score leaves the item out")
-            << QStringList{"1+ 2+ 3+", "1- 2+ 3-", "1- 2- 3+", "1+ 2+ 3-", "1+ 2. 3."} << 5 << 0 << 3 << 60.0
-            << 1 / std::sqrt(3.0);
-        QTest::addRow("never answered") << QStringList{"1. 2+", "1. 2-"} << 0 << 2 << 0 << none << none;
-        QTest::addRow("one answer") << QStringList{"1+ 2-", "2+ 1."} << 1 << 1 << 1 << 100.0 << none;
-        QTest::addRow("everyone right")
-            << QStringList{"1+ 2+", "1+ 2-", "1+ 2+"} << 3 << 0 << 3 << 100.0 << none;
-        QTest::addRow("everyone wrong") << QStringList{"1- 2+", "1- 2-"} << 2 << 0 << 0 << 0.0 << none;
-        QTest::addRow("the rest score never varies")
-            << QStringList{"1+ 2+ 3+", "1- 2+ 3+"} << 2 << 0 << 1 << 50.0 << none;
-        QTest::addRow("two answers agreeing") << QStringList{"1+ 2+", "1- 2-"} << 2 << 0 << 1 << 50.0 << 1.0;
-        QTest::addRow("two answers disagreeing")
-            << QStringList{"1+ 2-", "2+ 1-"} << 2 << 0 << 1 << 50.0 << -1.0;
+        QTest::addColumn<ResultsEngine>("engine");
+        QTest::addColumn<int>("handCase");
+        for (const auto& [engine, name] : Engines)
+            for (int i = 0; i < int(std::size(HandCases)); ++i)
+                QTest::addRow("%s, %s", name, HandCases[i].name) << engine << i;
     }
     void smallCasesByHand() {
-        QFETCH(QStringList, attempts);
-        MemoryResultsStore store;
-        RecordByHand(store, attempts);
-        const ResultsOutcome<QList<ItemFigures>> outcome = store.ItemAnalysis({});
+        QFETCH(ResultsEngine, engine);
+        QFETCH(int, handCase);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        const HandCase& expected = HandCases[handCase];
+        auto store = StoreFixture::Open(fixture.FreshPlace(engine));
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        RecordByHand(*store.value, expected.attempts);
+        const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis({});
         QVERIFY(outcome.ok());
         QVERIFY(!outcome.value.isEmpty());
         const ItemFigures& item = outcome.value.first();
         QCOMPARE(item.itemHash, QByteArray("item-1"));
-        QTEST(item.presented, "presented");
-        QTEST(item.notReached, "notReached");
-        QTEST(item.right, "right");
-        QFETCH(double, facility);
-        QFETCH(double, discrimination);
-        QVERIFY2(Near(item.facility, Optional(facility)), qPrintable(Show(item.facility)));
-        QVERIFY2(Near(item.discrimination, Optional(discrimination)), qPrintable(Show(item.discrimination)));
+        QCOMPARE(item.presented, expected.presented);
+        QCOMPARE(item.notReached, expected.notReached);
+        QCOMPARE(item.right, expected.right);
+        QVERIFY2(Near(item.facility, Optional(expected.facility)), qPrintable(Show(item.facility)));
+        QVERIFY2(Near(item.discrimination, Optional(expected.discrimination)),
+                 qPrintable(Show(item.discrimination)));
         QCOMPARE(item.meanSeconds.has_value(), item.presented > 0);
     }
 
@@ -378,7 +405,7 @@ private slots:
         QTest::addColumn<QString>("rightChoice");
         QTest::addColumn<QList<double>>("shares");
         QTest::addColumn<QStringList>("flags");
-        const double none = std::nan("");
+        const double none = None;
         const QList<double> spread{40, 30, 20, 10};
         QTest::addRow("hard") << 10 << 19.9 << 0.3 << "A" << spread << QStringList{"hard"};
         QTest::addRow("hard needs ten answers") << 9 << 0.0 << 0.3 << "A" << spread << QStringList{};

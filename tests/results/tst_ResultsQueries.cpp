@@ -1,6 +1,6 @@
 // The questions asked of stored attempts: which attempts a filter takes, pages in every order
 // with ties, the score bins, and removing attempts with their answers.
-#include "ResultsFixture.h"
+#include "StoreFixture.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -67,6 +67,9 @@ QVariant SortKey(const Attempt& attempt, AttemptColumn column) {
     return {};
 }
 
+const std::pair<ResultsEngine, const char*> Engines[]{{ResultsEngine::SQLite, "SQLite"},
+                                                      {ResultsEngine::PostgreSQL, "PostgreSQL"}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(AttemptColumn)
@@ -75,8 +78,11 @@ Q_DECLARE_METATYPE(AttemptFilter)
 class tst_ResultsQueries : public QObject {
     Q_OBJECT
 
+    StoreFixture fixture;
+
 private slots:
     void filtersTakeTheirAttempts_data() {
+        QTest::addColumn<ResultsEngine>("engine");
         QTest::addColumn<AttemptFilter>("filter");
         QTest::addColumn<QList<int>>("taken"); // indexes into the attempts of the test
         const auto filter = [](auto set) {
@@ -84,30 +90,35 @@ private slots:
             set(f);
             return f;
         };
-        QTest::addRow("nothing") << AttemptFilter{} << QList<int>{0, 1, 2, 3, 4};
-        QTest::addRow("file") << filter([](AttemptFilter& f) { f.databaseFile = "b.mcv"; })
-                              << QList<int>{2, 3};
-        QTest::addRow("version") << filter([](AttemptFilter& f) { f.versionHash = "v2"; })
-                                 << QList<int>{1, 3};
-        QTest::addRow("taker") << filter([](AttemptFilter& f) { f.taker = "Bo"; }) << QList<int>{1, 4};
-        QTest::addRow("from, inclusive")
-            << filter([](AttemptFilter& f) { f.from = Monday.addDays(2); }) << QList<int>{2, 3, 4};
-        QTest::addRow("to, exclusive")
-            << filter([](AttemptFilter& f) { f.to = Monday.addDays(2); }) << QList<int>{0, 1};
-        QTest::addRow("all at once") << filter([](AttemptFilter& f) {
-            f.databaseFile = "b.mcv";
-            f.versionHash = "v2";
-            f.taker = "Ana";
-            f.from = Monday.addDays(3);
-            f.to = Monday.addDays(4);
-        }) << QList<int>{3};
-        QTest::addRow("none match") << filter([](AttemptFilter& f) { f.taker = "Nobody"; }) << QList<int>{};
+        const std::tuple<const char*, AttemptFilter, QList<int>> cases[]{
+            {"nothing", AttemptFilter{}, {0, 1, 2, 3, 4}},
+            {"file", filter([](AttemptFilter& f) { f.databaseFile = "b.mcv"; }), {2, 3}},
+            {"version", filter([](AttemptFilter& f) { f.versionHash = "v2"; }), {1, 3}},
+            {"taker", filter([](AttemptFilter& f) { f.taker = "Bo"; }), {1, 4}},
+            {"from, inclusive", filter([](AttemptFilter& f) { f.from = Monday.addDays(2); }), {2, 3, 4}},
+            {"to, exclusive", filter([](AttemptFilter& f) { f.to = Monday.addDays(2); }), {0, 1}},
+            {"all at once",
+             filter([](AttemptFilter& f) {
+                 f.databaseFile = "b.mcv";
+                 f.versionHash = "v2";
+                 f.taker = "Ana";
+                 f.from = Monday.addDays(3);
+                 f.to = Monday.addDays(4);
+             }),
+             {3}},
+            {"none match", filter([](AttemptFilter& f) { f.taker = "Nobody"; }), {}},
+        };
+        for (const auto& [engine, engineName] : Engines)
+            for (const auto& [name, f, taken] : cases)
+                QTest::addRow("%s, %s", engineName, name) << engine << f << taken;
     }
     // Every question takes the same attempts; removing them takes their answers along and leaves
     // the others whole.
     void filtersTakeTheirAttempts() {
+        QFETCH(ResultsEngine, engine);
         QFETCH(AttemptFilter, filter);
         QFETCH(QList<int>, taken);
+        REQUIRE_SERVER_FOR(engine, fixture);
         const QList<Attempt> attempts{
             MakeAttempt("a.mcv", "v1", "Ana", Monday),
             MakeAttempt("a.mcv", "v2", "Bo", Monday.addDays(1)),
@@ -115,7 +126,10 @@ private slots:
             MakeAttempt("b.mcv", "v2", "Ana", Monday.addDays(3)),
             MakeAttempt("a.mcv", "v1", "Bo", Monday.addDays(4).addMSecs(-1)),
         };
-        MemoryResultsStore store;
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        auto opened = StoreFixture::Open(place);
+        QVERIFY2(opened.ok(), qPrintable(opened.failure->message));
+        ResultsStore& store = *opened.value;
         for (const Attempt& attempt : attempts)
             QVERIFY(!store.Record(attempt));
         QSet<QUuid> expectedIds;
@@ -142,30 +156,33 @@ private slots:
         QVERIFY(removed.ok());
         QCOMPARE(removed.value, taken.size());
         QCOMPARE(store.CountAttempts({}).value, attempts.size() - taken.size());
-        QSqlQuery answers(store.db);
-        QVERIFY(answers.exec("SELECT COUNT(*) FROM answers a WHERE NOT EXISTS"
-                             " (SELECT 1 FROM attempts t WHERE t.id = a.attempt_id)") &&
-                answers.next());
-        QCOMPARE(answers.value(0).toInt(), 0);
-        QVERIFY(answers.exec("SELECT COUNT(*) FROM answers") && answers.next());
-        QCOMPARE(answers.value(0).toInt(), 3 * (attempts.size() - taken.size()));
+        auto plain = StoreFixture::Connect(place);
+        QCOMPARE(plain
+                     ->Value("SELECT COUNT(*) FROM answers a WHERE NOT EXISTS"
+                             " (SELECT 1 FROM attempts t WHERE t.id = a.attempt_id)")
+                     .toInt(),
+                 0);
+        QCOMPARE(plain->Value("SELECT COUNT(*) FROM answers").toInt(), 3 * (attempts.size() - taken.size()));
     }
 
     void pagesFollowTheOrderWithoutOverlap_data() {
+        QTest::addColumn<ResultsEngine>("engine");
         QTest::addColumn<AttemptColumn>("column");
-        QTest::addRow("started") << AttemptColumn::Started;
-        QTest::addRow("taker") << AttemptColumn::Taker;
-        QTest::addRow("score") << AttemptColumn::Score;
-        QTest::addRow("grade") << AttemptColumn::Grade;
-        QTest::addRow("correct") << AttemptColumn::Correct;
-        QTest::addRow("wrong") << AttemptColumn::Wrong;
-        QTest::addRow("duration") << AttemptColumn::Duration;
-        QTest::addRow("end") << AttemptColumn::End;
+        const std::pair<AttemptColumn, const char*> columns[]{
+            {AttemptColumn::Started, "started"},   {AttemptColumn::Taker, "taker"},
+            {AttemptColumn::Score, "score"},       {AttemptColumn::Grade, "grade"},
+            {AttemptColumn::Correct, "correct"},   {AttemptColumn::Wrong, "wrong"},
+            {AttemptColumn::Duration, "duration"}, {AttemptColumn::End, "end"}};
+        for (const auto& [engine, engineName] : Engines)
+            for (const auto& [column, name] : columns)
+                QTest::addRow("%s, %s", engineName, name) << engine << column;
     }
     // Few distinct values, so most rows tie; pages of four read in both directions must make the
     // whole order, ties in the order of the ids.
     void pagesFollowTheOrderWithoutOverlap() {
+        QFETCH(ResultsEngine, engine);
         QFETCH(AttemptColumn, column);
+        REQUIRE_SERVER_FOR(engine, fixture);
         QRandomGenerator random(7);
         QList<Attempt> attempts;
         for (int i = 0; i < 15; ++i) {
@@ -178,9 +195,10 @@ private slots:
             attempt.end = AttemptEnd(random.bounded(4));
             attempts.append(attempt);
         }
-        MemoryResultsStore store;
+        auto store = StoreFixture::Open(fixture.FreshPlace(engine));
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
         for (const Attempt& attempt : attempts)
-            QVERIFY(!store.Record(attempt));
+            QVERIFY(!store.value->Record(attempt));
 
         for (const bool descending : {false, true}) {
             QList<Attempt> expected = attempts;
@@ -195,7 +213,7 @@ private slots:
             QList<QUuid> paged;
             for (int offset = 0;; offset += 4) {
                 const ResultsOutcome<QList<Attempt>> page =
-                    store.Attempts({}, {column, descending}, offset, 4);
+                    store.value->Attempts({}, {column, descending}, offset, 4);
                 QVERIFY(page.ok());
                 if (page.value.isEmpty())
                     break;
@@ -205,14 +223,18 @@ private slots:
         }
     }
 
+    void scoresFallInBinsOfTen_data() { AddEngineRows(); }
     void scoresFallInBinsOfTen() {
-        MemoryResultsStore store;
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        auto store = StoreFixture::Open(fixture.FreshPlace(engine));
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
         for (int score : {0, 9, 10, 55, 89, 90, 99, 100}) {
             Attempt attempt = MakeAttempt("a.mcv", "v1", "Ana", Monday);
             attempt.score = score;
-            QVERIFY(!store.Record(attempt));
+            QVERIFY(!store.value->Record(attempt));
         }
-        QCOMPARE(store.Scores({}).value, (ScoreDistribution{2, 1, 0, 0, 0, 1, 0, 0, 1, 3}));
+        QCOMPARE(store.value->Scores({}).value, (ScoreDistribution{2, 1, 0, 0, 0, 1, 0, 0, 1, 3}));
     }
 };
 
