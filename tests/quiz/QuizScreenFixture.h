@@ -62,10 +62,18 @@ inline QList<QuizItem> LongestItems() {
     };
 }
 
-// Messages that let a test look at the screen while a message is open over it.
+// Messages that let a test look at the screen while a message is open over it, and keep what
+// each input box asked: its prompt, title and the text it offered.
 class WatchedMessages : public ScriptedMessages {
 public:
     std::function<void(const MessageRequest&)> whileShown;
+    QList<QStringList> inputBoxes;
+
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial,
+                                    QWidget* owner) override {
+        inputBoxes.append({prompt, title, initial});
+        return ScriptedMessages::InputBox(prompt, title, initial, owner);
+    }
 
 protected:
     MsgResult Present(const MessageRequest& request) override {
