@@ -5,6 +5,13 @@ ResultsRecorder::ResultsRecorder(QString filePath, ServerOpener openServer, int 
 
 ResultsRecorder::~ResultsRecorder() = default;
 
+ResultsRecorder::ServerOpener ResultsRecorder::OpenerFor(const ResultsServer& server) {
+    return [server]() -> ResultsOutcome<std::unique_ptr<ResultsStore>> {
+        ResultsOutcome<std::unique_ptr<SqlResultsStore>> opened = SqlResultsStore::OpenServer(server);
+        return {std::move(opened.value), opened.failure};
+    };
+}
+
 RecorderReport ResultsRecorder::Record(const Attempt& attempt) {
     held.append(attempt);
     return Retry();
@@ -12,89 +19,75 @@ RecorderReport ResultsRecorder::Record(const Attempt& attempt) {
 
 RecorderReport ResultsRecorder::Retry() {
     RecorderReport report;
-    report.fileFailure = WriteHeld();
+    ResultsOutcome<std::unique_ptr<SqlResultsStore>> file =
+        SqlResultsStore::OpenFile(filePath, busyTimeoutMs);
+    if (!file.ok()) {
+        report.fileFailure = file.failure;
+        return Finish(report, nullptr);
+    }
+    report.fileFailure = WriteHeld(*file.value);
     if (!report.fileFailure)
-        Send(report);
-    return Finish(report);
+        Send(*file.value, report);
+    return Finish(report, file.value.get());
 }
 
 RecorderReport ResultsRecorder::SendWaiting() {
     RecorderReport report;
-    report.fileFailure = OpenFile();
-    if (!report.fileFailure)
-        Send(report);
-    return Finish(report);
-}
-
-// A failed store is let go, so the next try opens it afresh: the fault may be gone by then.
-std::optional<ResultsFailure> ResultsRecorder::OpenFile() {
-    if (file)
-        return std::nullopt;
-    ResultsOutcome<std::unique_ptr<SqlResultsStore>> opened =
+    ResultsOutcome<std::unique_ptr<SqlResultsStore>> file =
         SqlResultsStore::OpenFile(filePath, busyTimeoutMs);
-    file = std::move(opened.value);
-    return opened.failure;
+    if (!file.ok()) {
+        report.fileFailure = file.failure;
+        return Finish(report, nullptr);
+    }
+    Send(*file.value, report);
+    return Finish(report, file.value.get());
 }
 
-std::optional<ResultsFailure> ResultsRecorder::WriteHeld() {
-    if (std::optional<ResultsFailure> failure = OpenFile())
-        return failure;
+std::optional<ResultsFailure> ResultsRecorder::WriteHeld(SqlResultsStore& file) {
     while (!held.isEmpty()) {
         const std::optional<ResultsFailure> failure =
-            openServer ? file->RecordWaiting(held.first()) : file->Record(held.first());
-        if (failure) {
-            file.reset();
+            openServer ? file.RecordWaiting(held.first()) : file.Record(held.first());
+        if (failure)
             return failure;
-        }
         held.removeFirst();
     }
     return std::nullopt;
 }
 
-void ResultsRecorder::Send(RecorderReport& report) {
+void ResultsRecorder::Send(SqlResultsStore& file, RecorderReport& report) {
     if (!openServer)
         return;
-    const ResultsOutcome<QList<QUuid>> waiting = file->WaitingIds();
+    const ResultsOutcome<QList<QUuid>> waiting = file.WaitingIds();
     if (!waiting.ok()) {
         report.fileFailure = waiting.failure;
-        file.reset();
         return;
     }
     if (waiting.value.isEmpty())
         return;
-    if (!server) {
-        ResultsOutcome<std::unique_ptr<ResultsStore>> opened = openServer();
-        if (!opened.ok()) {
-            report.serverFailure = opened.failure;
-            return;
-        }
-        server = std::move(opened.value);
+    ResultsOutcome<std::unique_ptr<ResultsStore>> server = openServer();
+    if (!server.ok()) {
+        report.serverFailure = server.failure;
+        return;
     }
     for (const QUuid& id : waiting.value) {
-        const ResultsOutcome<Attempt> attempt = file->AttemptById(id);
+        const ResultsOutcome<Attempt> attempt = file.AttemptById(id);
         if (!attempt.ok()) {
             report.fileFailure = attempt.failure;
-            file.reset();
             return;
         }
         if (attempt.value.id.isNull())
             continue; // deleted from the file since
-        if ((report.serverFailure = server->Record(attempt.value))) {
-            server.reset();
+        if ((report.serverFailure = server.value->Record(attempt.value)))
             return;
-        }
-        if ((report.fileFailure = file->MarkSent(id))) {
-            file.reset();
+        // Should this fail, the attempt is sent again later, which the server takes as done.
+        if ((report.fileFailure = file.MarkSent(id)))
             return;
-        }
     }
 }
 
-RecorderReport ResultsRecorder::Finish(RecorderReport report) {
+RecorderReport ResultsRecorder::Finish(RecorderReport report, SqlResultsStore* file) const {
     report.held = held.size();
-    if (file && openServer) {
-        const ResultsOutcome<QList<QUuid>> waiting = file->WaitingIds();
-        report.waiting = waiting.value.size();
-    }
+    if (file && openServer)
+        report.waiting = file->WaitingIds().value.size();
     return report;
 }

@@ -5,8 +5,11 @@
 // has it; an attempt the file cannot take stays in memory until the file takes it.
 //
 // The recorder has no thread of its own and waits for every write: a program runs it on a worker
-// thread. It opens its stores on first use, in the thread that uses it, and owns them.
+// thread. It holds no connection between calls: each call opens the file (and the server when it
+// has attempts to send) afresh, so a file replaced or a server restarted in between is found as
+// it is now.
 
+#include "ResultsSettings.h"
 #include "ResultsStore.h"
 #include "SqlResultsStore.h"
 
@@ -19,7 +22,7 @@ struct RecorderReport {
     std::optional<ResultsFailure> fileFailure;   // the file failed: `held` attempts wait in memory
     std::optional<ResultsFailure> serverFailure; // the server failed: `waiting` attempts wait in the file
     int held = 0;
-    int waiting = 0;
+    int waiting = 0; // 0 as well when the file could not be read
 
     bool ok() const { return !fileFailure && !serverFailure; }
 };
@@ -27,6 +30,8 @@ struct RecorderReport {
 class ResultsRecorder {
 public:
     using ServerOpener = std::function<ResultsOutcome<std::unique_ptr<ResultsStore>>()>;
+    // Connects to the server of the settings.
+    static ServerOpener OpenerFor(const ResultsServer& server);
 
     // The results file at `filePath`; `openServer` connects to the class's server, or is empty
     // when there is none.
@@ -43,17 +48,16 @@ public:
     // Sends every waiting attempt of the file to the server, oldest first, and marks each one sent
     // once the server has it. A second sending of an attempt changes nothing on the server.
     RecorderReport SendWaiting();
+    // Later attempts go to this server (none: empty); the connection to the one before is let go.
+    void UseServer(ServerOpener openServer);
 
 private:
-    std::optional<ResultsFailure> OpenFile();
-    std::optional<ResultsFailure> WriteHeld();
-    void Send(RecorderReport& report);
-    RecorderReport Finish(RecorderReport report);
+    std::optional<ResultsFailure> WriteHeld(SqlResultsStore& file);
+    void Send(SqlResultsStore& file, RecorderReport& report);
+    RecorderReport Finish(RecorderReport report, SqlResultsStore* file) const;
 
     QString filePath;
     ServerOpener openServer;
     int busyTimeoutMs;
-    std::unique_ptr<SqlResultsStore> file;
-    std::unique_ptr<ResultsStore> server;
     QList<Attempt> held;
 };

@@ -1,0 +1,356 @@
+// What goes wrong with a results file or server is told by kind and place, and no attempt is lost
+// on the way: the recorder keeps what the file cannot take in memory and what the server cannot
+// take waiting in the file, and both land once the fault is gone. A killed writer leaves whole
+// attempts only.
+#include "FileFixtures.h"
+#include "ResultsRecorder.h"
+#include "ResultsSchema.h"
+#include "SampleAttempts.h"
+#include "StoreFixture.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
+#include <functional>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+using Kind = ResultsFailure::Kind;
+
+enum class Fault {
+    TextFile,
+    OtherProgramsDatabase,
+    Damaged,
+    NewerSchema,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    Locked,
+    ServerDown,
+    NoPassword,
+    WrongPassword,
+};
+
+constexpr uid_t Nobody = 65534;
+constexpr int ShortBusyTimeoutMs = 200;
+constexpr char Password[] = "s3cret 'quoted'";
+
+// Root writes anywhere: a row about permissions runs as an ordinary user (effective ids only, so
+// root comes back at the end).
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (::geteuid() != 0)
+            return;
+        changed = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
+        failed = !changed;
+    }
+    ~OrdinaryUser() {
+        if (changed || failed) {
+            ::seteuid(0);
+            ::setegid(0);
+        }
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+    bool failed = false;
+
+private:
+    bool changed = false;
+};
+
+// What a test of one fault sets up: where the recorder writes, and how the fault goes away.
+struct Scenario {
+    QString file;
+    ResultsServer server; // set for the server's faults
+    std::function<bool()> repair;
+    QString place; // the file or the server's location, as messages name it
+};
+
+void WritePasswordFile(const QString& path, int port, const QString& password) {
+    QString escaped = password;
+    escaped.replace('\\', "\\\\").replace(':', "\\:");
+    WriteBytes(path, QStringLiteral("127.0.0.1:%1:%2:%3:%4\n")
+                         .arg(port)
+                         .arg(PostgresServer::Database, PostgresServer::PasswordUser, escaped)
+                         .toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A results file with attempts, closed, so everything is in the file itself.
+bool WriteResultsFile(const QString& path, int attempts) {
+    auto store = SqlResultsStore::OpenFile(path);
+    if (!store.ok())
+        return false;
+    for (int index = 0; index < attempts; ++index)
+        if (store.value->Record(SampleAttempt(50, index)))
+            return false;
+    return true;
+}
+
+// Overwrites the middle of every page but the first (which holds the list of tables).
+void DamagePages(const QString& path) {
+    constexpr int PageSize = 4096;
+    QByteArray bytes = ReadBytes(path);
+    for (qsizetype page = PageSize; page + PageSize <= bytes.size(); page += PageSize)
+        bytes.replace(page + 8, PageSize / 2, QByteArray(PageSize / 2, char(0xa5)));
+    WriteBytes(path, bytes);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class tst_ResultsFaults : public QObject {
+    Q_OBJECT
+
+    StoreFixture fixture;
+    QString passwordFile;
+
+    // Sets up the fault in `dir`; the plain connection holds the lock of the Locked fault.
+    Scenario Prepare(Fault fault, const QString& dir, std::unique_ptr<PlainConnection>& holder) {
+        Scenario scenario;
+        scenario.file = dir + "/results.sqlite";
+        scenario.place = scenario.file;
+        const QString file = scenario.file;
+        const auto removeFile = [file] { return QFile::remove(file); };
+        switch (fault) {
+        case Fault::TextFile:
+            WriteBytes(file, QByteArray("Not results at all.\n").repeated(300));
+            scenario.repair = removeFile;
+            break;
+        case Fault::OtherProgramsDatabase: {
+            PlainConnection other(file);
+            other.Exec("CREATE TABLE contacts (name TEXT)");
+            scenario.repair = removeFile;
+            break;
+        }
+        case Fault::Damaged:
+            WriteResultsFile(file, 30);
+            DamagePages(file);
+            scenario.repair = removeFile;
+            break;
+        case Fault::NewerSchema: {
+            WriteResultsFile(file, 1);
+            PlainConnection(file).Exec(
+                QStringLiteral("UPDATE schema_version SET version = %1").arg(LatestSchemaVersion() + 1));
+            scenario.repair = [file] {
+                return PlainConnection(file).Exec(
+                    QStringLiteral("UPDATE schema_version SET version = %1").arg(LatestSchemaVersion()));
+            };
+            break;
+        }
+        case Fault::ReadOnlyFile:
+            WriteResultsFile(file, 1);
+            QFile::setPermissions(file, QFile::ReadOwner);
+            // SQLite gives the journal files beside it the file's mode: the owner mends all three.
+            scenario.repair = [file] {
+                bool mended = true;
+                for (const QString& name : {file, file + "-wal", file + "-shm"})
+                    mended = mended && (!QFile::exists(name) ||
+                                        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+                return mended;
+            };
+            break;
+        case Fault::ReadOnlyFolder: {
+            const QFile::Permissions enterable = QFile::ReadOwner | QFile::ExeOwner;
+            QFile::setPermissions(dir, enterable);
+            scenario.repair = [dir, enterable] {
+                return QFile::setPermissions(dir, enterable | QFile::WriteOwner);
+            };
+            break;
+        }
+        case Fault::Locked:
+            WriteResultsFile(file, 1);
+            holder = std::make_unique<PlainConnection>(file);
+            holder->Exec("BEGIN EXCLUSIVE");
+            scenario.repair = [&holder] { return holder->Exec("COMMIT"); };
+            break;
+        case Fault::ServerDown:
+            scenario.server = fixture.server.Settings();
+            fixture.server.Stop();
+            scenario.repair = [this] { return fixture.server.Start(); };
+            break;
+        case Fault::NoPassword:
+        case Fault::WrongPassword:
+            scenario.server = fixture.server.Settings(PostgresServer::Database, PostgresServer::PasswordUser);
+            if (fault == Fault::WrongPassword)
+                WritePasswordFile(passwordFile, fixture.server.Port(), "not the password");
+            scenario.repair = [this] {
+                WritePasswordFile(passwordFile, fixture.server.Port(), Password);
+                return true;
+            };
+            break;
+        }
+        if (scenario.server.enabled)
+            scenario.place = QStringLiteral("127.0.0.1:%1/results").arg(fixture.server.Port());
+        return scenario;
+    }
+
+    static bool AboutTheServer(Fault fault) { return fault >= Fault::ServerDown; }
+    static bool AboutPermissions(Fault fault) {
+        return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder;
+    }
+
+private slots:
+    void initTestCase() {
+        passwordFile = fixture.dir.filePath("pgpass");
+        qputenv("PGPASSFILE", QFile::encodeName(passwordFile));
+        if (fixture.server.Running())
+            QVERIFY(fixture.server.Execute(
+                {QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER PASSWORD '%2'")
+                     .arg(PostgresServer::PasswordUser, QString(Password).replace("'", "''"))}));
+    }
+
+    void faultsAreToldAndNothingIsLost_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("message"); // %1: the place
+        const QString file = "The results file \"%1\"";
+        QTest::addRow("not a database")
+            << Fault::TextFile << Kind::NotADatabase << file + " is not a database.";
+        QTest::addRow("another program's database") << Fault::OtherProgramsDatabase << Kind::NotADatabase
+                                                    << file + " is another program's database, not results.";
+        QTest::addRow("damaged") << Fault::Damaged << Kind::Damaged << file + " is damaged.";
+        QTest::addRow("newer schema")
+            << Fault::NewerSchema << Kind::NewerSchema
+            << file + QStringLiteral(" was written by a newer version of MC Veltrom (results "
+                                     "version %1); this version reads up to %2.")
+                          .arg(LatestSchemaVersion() + 1)
+                          .arg(LatestSchemaVersion());
+        QTest::addRow("read-only file")
+            << Fault::ReadOnlyFile << Kind::ReadOnly << file + " cannot be written.";
+        QTest::addRow("read-only folder, new file")
+            << Fault::ReadOnlyFolder << Kind::ReadOnly << file + " cannot be written.";
+        QTest::addRow("locked") << Fault::Locked << Kind::Locked << file + " is locked by another program.";
+        const QString server = "The results server %1";
+        QTest::addRow("server down") << Fault::ServerDown << Kind::Unreachable
+                                     << server + " does not answer.";
+        QTest::addRow("no password") << Fault::NoPassword << Kind::Refused
+                                     << server + " refused the connection: *no password supplied";
+        QTest::addRow("wrong password")
+            << Fault::WrongPassword << Kind::Refused
+            << server + " refused the connection: *password authentication failed*";
+    }
+    void faultsAreToldAndNothingIsLost() {
+        QFETCH(Fault, fault);
+        QFETCH(Kind, kind);
+        QFETCH(QString, message);
+        if (AboutTheServer(fault))
+            REQUIRE_SERVER(fixture);
+        QTemporaryDir dir;
+        QFile::remove(passwordFile);
+        if (AboutPermissions(fault) && ::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), Nobody, Nobody) == 0);
+        std::optional<OrdinaryUser> user;
+        if (AboutPermissions(fault) && user.emplace().failed)
+            QSKIP("running as root without the right to become another user: root writes anywhere");
+        std::unique_ptr<PlainConnection> holder;
+        const Scenario scenario = Prepare(fault, dir.path(), holder);
+        QVERIFY(scenario.repair);
+        const QByteArray bytesBefore = ReadBytes(scenario.file);
+        const bool server = AboutTheServer(fault);
+
+        ResultsRecorder recorder(scenario.file,
+                                 server ? ResultsRecorder::OpenerFor(scenario.server) : nullptr,
+                                 ShortBusyTimeoutMs);
+        const Attempt first = SampleAttempt(3, 1);
+        const Attempt second = SampleAttempt(2, 2);
+        for (const Attempt& attempt : {first, second}) {
+            const RecorderReport report = recorder.Record(attempt);
+            const std::optional<ResultsFailure> failure = server ? report.serverFailure : report.fileFailure;
+            QVERIFY(failure);
+            QCOMPARE(failure->kind, kind);
+            const QString expected = message.arg(scenario.place);
+            if (expected.contains('*'))
+                QVERIFY2(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+                                                expected, QRegularExpression::UnanchoredWildcardConversion))
+                             .match(failure->message)
+                             .hasMatch(),
+                         qPrintable(failure->message));
+            else
+                QCOMPARE(failure->message, expected);
+            const int kept = attempt == first ? 1 : 2;
+            QCOMPARE(report.held, server ? 0 : kept);
+            QCOMPARE(report.waiting, server ? kept : 0);
+        }
+        // Nothing written to what must be left alone.
+        if (kind == Kind::NotADatabase || kind == Kind::Damaged || kind == Kind::NewerSchema)
+            QCOMPARE(ReadBytes(scenario.file), bytesBefore);
+
+        QVERIFY(scenario.repair());
+        const RecorderReport report = recorder.Retry();
+        QVERIFY2(
+            report.ok(),
+            qPrintable(report.fileFailure.value_or(report.serverFailure.value_or(ResultsFailure())).message));
+        QCOMPARE(report.held, 0);
+        QCOMPARE(report.waiting, 0);
+        auto landed =
+            server ? SqlResultsStore::OpenServer(scenario.server) : SqlResultsStore::OpenFile(scenario.file);
+        QVERIFY2(landed.ok(), qPrintable(landed.failure->message));
+        for (const Attempt& attempt : {first, second})
+            QCOMPARE(landed.value->AttemptById(attempt.id).value, attempt);
+    }
+
+    // A writer killed at random moments, mostly in the middle of an attempt of 50 answers: every
+    // attempt it got to store is there with all its answers, and no other trace is left.
+    void aKilledWriterLeavesWholeAttempts_data() { AddEngineRows(); }
+    void aKilledWriterLeavesWholeAttempts() {
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        constexpr int Answers = 50;
+        constexpr int Kills = 8;
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        QStringList arguments =
+            engine == ResultsEngine::SQLite
+                ? QStringList{"file", place.file}
+                : QStringList{"server", place.server.host, QString::number(place.server.port),
+                              place.server.database, place.server.user};
+        arguments << "100000" << QString::number(Answers);
+        QRandomGenerator random(20261213);
+        QStringList stored;
+        for (int kill = 0; kill < Kills; ++kill) {
+            QProcess writer;
+            writer.start(RESULTS_WRITER, arguments);
+            QVERIFY2(writer.waitForStarted(30000), qPrintable(writer.errorString()));
+            const int storedBefore = stored.size() + 1 + random.bounded(4);
+            while (stored.size() < storedBefore) {
+                if (!writer.canReadLine())
+                    QVERIFY2(writer.waitForReadyRead(30000), writer.readAllStandardError().constData());
+                while (writer.canReadLine())
+                    stored.append(QString::fromLatin1(writer.readLine()).trimmed());
+            }
+            QThread::usleep(random.bounded(4000));
+            ::kill(writer.processId(), SIGKILL);
+            QVERIFY(writer.waitForFinished(30000));
+            while (writer.canReadLine())
+                stored.append(QString::fromLatin1(writer.readLine()).trimmed());
+        }
+        auto plain = StoreFixture::Connect(place);
+        QCOMPARE(plain
+                     ->Value("SELECT COUNT(*) FROM attempts a WHERE (SELECT COUNT(*) FROM answers"
+                             " WHERE attempt_id = a.id) <> 50")
+                     .toInt(),
+                 0);
+        QCOMPARE(
+            plain->Value("SELECT COUNT(*) FROM answers WHERE attempt_id NOT IN (SELECT id FROM attempts)")
+                .toInt(),
+            0);
+        const int count = plain->Value("SELECT COUNT(*) FROM attempts").toInt();
+        QVERIFY2(count >= stored.size(),
+                 qPrintable(QString("%1 stored, %2 printed").arg(count).arg(stored.size())));
+        for (const QString& id : stored)
+            QCOMPARE(
+                plain->Value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE attempt_id = '%1'").arg(id))
+                    .toInt(),
+                Answers);
+        auto store = StoreFixture::Open(place);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        QVERIFY(!store.value->Record(SampleAttempt(Answers)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ResultsFaults)
+#include "tst_ResultsFaults.moc"
