@@ -21,3 +21,8 @@ inline constexpr int UsageExitCode = 2;
 // whose texts do not all decode.
 int ImportCommand(const QString& format, const QString& inPath, const QString& outPath, Overwrite overwrite);
 int ExportCommand(const QString& format, const QString& inPath, const QString& outPath);
+
+// `mcvtool results list|items|export ...` over a results file (--file) or server (--server
+// host:port/database with --user, or --service NAME), the attempts filtered by --database,
+// --taker, --from and --to (dates, both days included). Never creates a results file.
+int ResultsCommand(const QStringList& args);

@@ -16,6 +16,9 @@ constexpr char Usage[] =
     "       mcvtool check FILE\n"
     "       mcvtool import [--force] FORMAT IN OUT.mcv\n"
     "       mcvtool export FORMAT IN.mcv OUT\n"
+    "       mcvtool results list|items [--json]|export attempts|answers|items OUT.csv\n"
+    "               (--file PATH | --server HOST[:PORT]/DATABASE [--user NAME] | --service NAME)\n"
+    "               [--database FILE.mcv] [--taker NAME] [--from DATE] [--to DATE]\n"
     "FORMAT: aiken, gift, moodle (Moodle XML), csv or tsv\n"
     "make and import never replace an existing OUT.mcv unless --force is given.\n";
 
@@ -26,6 +29,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
+    if (command == "results")
+        return ResultsCommand(args.mid(1));
     // --force may stand anywhere after the commands that write a database, and only there.
     const bool force = args.removeAll("--force") > 0;
     const Overwrite overwrite = force ? Overwrite::Replace : Overwrite::Refuse;
