@@ -294,6 +294,114 @@ private slots:
             QCOMPARE(landed.value->AttemptById(attempt.id).value, attempt);
     }
 
+    // Attempts recorded while the file is locked and the server comes and goes or takes no writes, in seeded
+    // random order, against a model of where each attempt must be: in memory, waiting in the file or on the
+    // server. Once both faults are gone, every attempt is on the server once and in the file.
+    void randomSequencesLoseNothing() {
+        REQUIRE_SERVER(fixture);
+        const ResultsServer server = fixture.FreshDatabase();
+        ResultsServer downServer = server;
+        downServer.port = 1; // nothing listens there
+        const QString file = fixture.FreshFile();
+        QVERIFY(SqlResultsStore::OpenFile(file).ok());
+        bool serverUp = true;
+        ResultsRecorder recorder(
+            file, [&] { return ResultsRecorder::OpenerFor(serverUp ? server : downServer)(); }, 50);
+        std::unique_ptr<PlainConnection> lock;
+        bool serverReadOnly = false;
+        enum Step { Record, Retry, SendWaiting, ToggleLock, ToggleServer, ToggleServerReadOnly };
+        int held = 0;
+        int waiting = 0;
+        QList<Attempt> recorded;
+        const quint32 seed = qEnvironmentVariableIsSet("VELTROM_SEED")
+                                 ? qEnvironmentVariableIntValue("VELTROM_SEED")
+                                 : 20261213;
+        QRandomGenerator random(seed);
+        for (int index = 0; index < 80; ++index) {
+            const auto step = Step(random.bounded(6));
+            const QByteArray where =
+                QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(index).arg(step).toUtf8();
+            if (step == ToggleLock) {
+                if (lock) {
+                    QVERIFY(lock->Exec("COMMIT"));
+                    lock.reset();
+                } else {
+                    lock = std::make_unique<PlainConnection>(file);
+                    QVERIFY(lock->Exec("BEGIN EXCLUSIVE"));
+                }
+                continue;
+            }
+            if (step == ToggleServer) {
+                serverUp = !serverUp;
+                continue;
+            }
+            if (step == ToggleServerReadOnly) {
+                serverReadOnly = !serverReadOnly;
+                // Sessions begun from now on may read only, as on a standby server.
+                QVERIFY(fixture.server.Execute(
+                    {QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = %2")
+                         .arg(server.database, serverReadOnly ? "on" : "off")},
+                    "postgres"));
+                continue;
+            }
+            std::optional<Kind> fileFailure;
+            std::optional<Kind> serverFailure;
+            RecorderReport report;
+            if (step == Record) {
+                recorded.append(SampleAttempt(3, index));
+                report = recorder.Record(recorded.last());
+                ++held;
+            } else {
+                report = step == Retry ? recorder.Retry() : recorder.SendWaiting();
+            }
+            if (step != SendWaiting && held > 0) {
+                if (lock) {
+                    fileFailure = Kind::Locked;
+                } else {
+                    waiting += held;
+                    held = 0;
+                }
+            }
+            if (!fileFailure && waiting > 0) {
+                if (!serverUp)
+                    serverFailure = Kind::Unreachable;
+                else if (serverReadOnly)
+                    serverFailure = Kind::ReadOnly;
+                else if (lock)
+                    fileFailure = Kind::Locked; // the server has the first one; the file cannot mark it
+                else
+                    waiting = 0;
+            }
+            QVERIFY2(report.fileFailure.has_value() == fileFailure.has_value(), where);
+            QVERIFY2(!fileFailure || report.fileFailure->kind == *fileFailure, where);
+            QVERIFY2(report.serverFailure.has_value() == serverFailure.has_value(), where);
+            QVERIFY2(!serverFailure || report.serverFailure->kind == *serverFailure, where);
+            QVERIFY2(report.held == held, where);
+            QVERIFY2(report.waiting == waiting, where);
+        }
+        if (lock)
+            QVERIFY(lock->Exec("COMMIT"));
+        lock.reset();
+        serverUp = true;
+        QVERIFY(fixture.server.Execute(
+            {QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = off")
+                 .arg(server.database)},
+            "postgres"));
+        const RecorderReport report = recorder.Retry();
+        QVERIFY(report.ok());
+        QCOMPARE(report.held, 0);
+        QCOMPARE(report.waiting, 0);
+        auto onServer = SqlResultsStore::OpenServer(server);
+        auto inFile = SqlResultsStore::OpenFile(file);
+        QVERIFY(onServer.ok() && inFile.ok());
+        QCOMPARE(onServer.value->CountAttempts({}).value, recorded.size());
+        QCOMPARE(inFile.value->CountAttempts({}).value, recorded.size());
+        for (const Attempt& attempt : recorded) {
+            QCOMPARE(onServer.value->AttemptById(attempt.id).value, attempt);
+            QCOMPARE(inFile.value->AttemptById(attempt.id).value, attempt);
+        }
+    }
+
     // A writer killed at random moments, mostly in the middle of an attempt of 50 answers: every
     // attempt it got to store is there with all its answers, and no other trace is left.
     void aKilledWriterLeavesWholeAttempts_data() { AddEngineRows(); }

@@ -171,6 +171,8 @@ private slots:
             PlainConnection plain(path);
             QVERIFY(plain.Exec(
                 QStringLiteral("UPDATE schema_version SET version = %1").arg(LatestSchemaVersion() + 2)));
+            // As a program might leave it: not in WAL mode, which opening it here must not change.
+            QVERIFY(plain.Exec("PRAGMA journal_mode = DELETE"));
         }
         QVERIFY(!QFile::exists(path + "-wal"));
         const QByteArray bytes = ReadBytes(path);
