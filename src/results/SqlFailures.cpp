@@ -2,6 +2,9 @@
 
 #include "ResultsSchema.h"
 
+#include <algorithm>
+#include <iterator>
+
 using Kind = ResultsFailure::Kind;
 
 namespace {
@@ -29,16 +32,32 @@ Kind SqliteKind(const QSqlError& error) {
     }
 }
 
+// What libpq says when no server answers at the address, or the connection broke.
+constexpr const char* ConnectionLost[] = {"Connection refused",
+                                          "timeout expired",
+                                          "could not translate host name",
+                                          "No route to host",
+                                          "Network is unreachable",
+                                          "server closed the connection",
+                                          "no connection to the server",
+                                          "could not connect",
+                                          "Connection timed out",
+                                          "No such file or directory"};
+
 Kind PostgresKind(const QSqlError& error) {
     const QString state = error.nativeErrorCode();
-    // An error without SQLSTATE comes from libpq itself: the connection could not be made or was
-    // lost, unless the server answered the login with a refusal (FATAL) or asked for a password
-    // that libpq did not have.
+    // An error without SQLSTATE comes from libpq itself: the server answered the login with a
+    // refusal (FATAL) or asked for a password that libpq did not have; or the connection could not
+    // be made or was lost. Anything else (a service name missing from the service file, say) is
+    // told as libpq tells it.
     if (state.isEmpty()) {
         const QString text = error.databaseText();
         if (text.contains(QLatin1String("FATAL")) || text.contains(QLatin1String("fe_sendauth")))
             return Kind::Refused;
-        return Kind::Unreachable;
+        const bool lost =
+            std::any_of(std::begin(ConnectionLost), std::end(ConnectionLost),
+                        [&text](const char* sign) { return text.contains(QLatin1String(sign)); });
+        return lost ? Kind::Unreachable : Kind::Failed;
     }
     if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P")))
         return Kind::Unreachable; // connection exceptions, the server shutting down

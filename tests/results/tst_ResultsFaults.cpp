@@ -31,6 +31,7 @@ enum class Fault {
     ServerDown,
     NoPassword,
     WrongPassword,
+    UnknownService,
 };
 
 constexpr uid_t Nobody = 65534;
@@ -108,6 +109,7 @@ class tst_ResultsFaults : public QObject {
 
     StoreFixture fixture;
     QString passwordFile;
+    QString serviceFile;
 
     // Sets up the fault in `dir`; the plain connection holds the lock of the Locked fault.
     Scenario Prepare(Fault fault, const QString& dir, std::unique_ptr<PlainConnection>& holder) {
@@ -183,9 +185,24 @@ class tst_ResultsFaults : public QObject {
                 return true;
             };
             break;
+        case Fault::UnknownService:
+            scenario.server.enabled = true;
+            scenario.server.service = "quiz";
+            scenario.repair = [this] {
+                const ResultsServer target = fixture.server.Settings();
+                WriteBytes(serviceFile, QStringLiteral("[quiz]\nhost=%1\nport=%2\ndbname=%3\nuser=%4\n")
+                                            .arg(target.host)
+                                            .arg(target.port)
+                                            .arg(target.database, target.user)
+                                            .toUtf8());
+                return true;
+            };
+            break;
         }
         if (scenario.server.enabled)
-            scenario.place = QStringLiteral("127.0.0.1:%1/results").arg(fixture.server.Port());
+            scenario.place = scenario.server.service.isEmpty()
+                                 ? QStringLiteral("127.0.0.1:%1/results").arg(fixture.server.Port())
+                                 : QStringLiteral("of the service \"%1\"").arg(scenario.server.service);
         return scenario;
     }
 
@@ -198,6 +215,8 @@ private slots:
     void initTestCase() {
         passwordFile = fixture.dir.filePath("pgpass");
         qputenv("PGPASSFILE", QFile::encodeName(passwordFile));
+        serviceFile = fixture.dir.filePath("pg_service.conf");
+        qputenv("PGSERVICEFILE", QFile::encodeName(serviceFile));
         if (fixture.server.Running())
             QVERIFY(fixture.server.Execute(
                 {QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER PASSWORD '%2'")
@@ -233,6 +252,9 @@ private slots:
         QTest::addRow("wrong password")
             << Fault::WrongPassword << Kind::Refused
             << server + " refused the connection: *password authentication failed*";
+        QTest::addRow("service unknown")
+            << Fault::UnknownService << Kind::Failed
+            << server + " reported an error: *definition of service \"quiz\" not found*";
     }
     void faultsAreToldAndNothingIsLost() {
         QFETCH(Fault, fault);
@@ -242,6 +264,7 @@ private slots:
             REQUIRE_SERVER(fixture);
         QTemporaryDir dir;
         QFile::remove(passwordFile);
+        WriteBytes(serviceFile, "[another]\nhost=192.0.2.1\n");
         if (AboutPermissions(fault) && ::geteuid() == 0)
             QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), Nobody, Nobody) == 0);
         std::optional<OrdinaryUser> user;

@@ -94,6 +94,37 @@ private slots:
         QCOMPARE(store.value->AttemptById(earlier.id).value, earlier);
     }
 
+    // A service name reaches the server its entry in libpq's service file names, whatever
+    // characters the name holds.
+    void aServiceNameReachesItsServer_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addRow("plain") << "quiz";
+        QTest::addRow("spaces, quotes and a backslash") << "room b12's \\ 'class'";
+    }
+    void aServiceNameReachesItsServer() {
+        QFETCH(QString, service);
+        REQUIRE_SERVER(fixture);
+        const ResultsServer target = fixture.FreshDatabase();
+        const QString serviceFile = fixture.dir.filePath("pg_service.conf");
+        WriteBytes(serviceFile, QStringLiteral("[%1]\nhost=%2\nport=%3\ndbname=%4\nuser=%5\n")
+                                    .arg(service, target.host)
+                                    .arg(target.port)
+                                    .arg(target.database, target.user)
+                                    .toUtf8());
+        qputenv("PGSERVICEFILE", QFile::encodeName(serviceFile));
+        const auto unset = qScopeGuard([] { qunsetenv("PGSERVICEFILE"); });
+        ResultsServer settings;
+        settings.service = service;
+        settings.host = "192.0.2.1"; // not used when a service is named
+        auto store = SqlResultsStore::OpenServer(settings);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        QCOMPARE(store.value->Location(), QStringLiteral("of the service \"%1\"").arg(service));
+        const Attempt attempt = SampleAttempt(2);
+        QVERIFY(!store.value->Record(attempt));
+        auto plain = StoreFixture::Connect({{}, target});
+        QCOMPARE(plain->Value("SELECT id FROM attempts").toString(), StoredAttemptId(attempt.id));
+    }
+
     // A file that exists but holds nothing yet (as another program may leave it), and one with the
     // version table alone, get the whole schema; an existing file keeps its mode.
     void emptyFilesGetTheSchema_data() {
