@@ -117,11 +117,12 @@ RunStep QuizRun::EndRun() {
     m_progress.PercentageVisible = false;
     m_progress.ResultLinkVisible = true;
     m_screen.StopCountdown();
+    // To the last answer: the time the closing message stays open is not the run's.
+    m_stats.Duration = float((m_stoppedAt - m_runStartTime) / 1000.0);
+    HandOver(AttemptEnd::Finished);
     m_screen.ShowRunState();
     m_messages.ShowMessage(QStringLiteral("You've finished the test."), MsgIcon::Information, MsgButtons::OK,
                            ProgramTitle);
-    m_stats.Duration = float((Now() - m_runStartTime) / 1000.0);
-    HandOver(AttemptEnd::Finished);
     return ResultStep();
 }
 

@@ -258,8 +258,10 @@ private slots:
     void attemptFigures() {
         RecordBench bench("MMMMM", false, 4);
         const QDateTime started = bench.clock.now;
-        for (const QString& step : {"slash", "w10", "s2", "next", "w10", "s1", "tray", "w6", "tray", "next",
-                                    "w4", "s2", "next", "w10", "s2"})
+        // The closing message stays open a while: that time is no part of the run.
+        bench.messages.whileOpen = [&] { bench.clock.now = bench.clock.now.addSecs(20); };
+        for (const char* step : {"slash", "w10", "s2", "next", "w10", "s1", "tray", "w6", "tray", "next",
+                                 "w4", "s2", "next", "w10", "s2"})
             bench.Do(step);
 
         QCOMPARE(bench.sink.attempts.size(), 1);
@@ -286,7 +288,7 @@ private slots:
 
         // Each run is an attempt of its own; the review times of an earlier run are not this one's.
         bench.Do("restart");
-        for (const QString& step : {"s1", "tray", "w3", "tray", "leave"})
+        for (const char* step : {"s1", "tray", "w3", "tray", "leave"})
             bench.Do(step);
         QCOMPARE(bench.sink.attempts.size(), 2);
         QVERIFY(bench.sink.attempts[1].id != attempt.id);
