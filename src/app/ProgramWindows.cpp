@@ -14,7 +14,11 @@
 ProgramWindows::ProgramWindows(Program& program, InstanceGuard& instance)
     : m_program(program), m_instance(instance) {}
 
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() {
+    // A run left going behind the Designer is recorded as unfinished while its sink is there.
+    if (m_quizScreen)
+        m_quizScreen->Dismiss();
+}
 
 bool ProgramWindows::Start() {
     return MainMenu().Load();
@@ -31,6 +35,7 @@ frmMain& ProgramWindows::QuizScreen() {
         return *m_quizScreen;
     m_quizScreen = std::make_unique<frmMain>(m_program);
     frmMain& quiz = *m_quizScreen;
+    quiz.RecordAttemptsTo(&m_results.Sink());
     QObject::connect(&quiz, &frmMain::leaving, &quiz, [this](QuizExit exit) { QuizScreenLeaving(exit); });
     QObject::connect(&quiz, &frmMain::designerRequested, &quiz, [this] { OpenDesignerFromQuiz(); });
     return quiz;
@@ -63,13 +68,15 @@ frmAbout& ProgramWindows::About() {
     return *m_about;
 }
 
-void ProgramWindows::StartQuiz(QuizRequest request) {
-    QuizScreen().Start(std::move(request));
+bool ProgramWindows::StartQuiz(QuizRequest request) {
+    if (!QuizScreen().Start(std::move(request)))
+        return false;
     if (m_mainMenu)
         m_mainMenu->hide();
+    return true;
 }
 
-void ProgramWindows::StartQuizFromDesigner(QuizRequest request) {
+bool ProgramWindows::StartQuizFromDesigner(QuizRequest request) {
     frmMain& quiz = QuizScreen();
     const bool itemTest = request.origin == QuizOrigin::ItemTest;
     const bool runBehind = m_designerOverQuiz && !itemTest;
@@ -83,10 +90,12 @@ void ProgramWindows::StartQuizFromDesigner(QuizRequest request) {
     // The run left behind the Designer is given up either way: Start This Quiz takes its place,
     // and a tested item runs on the same screen (kept waiting, the finished test came back when
     // the Designer closed, and closing it reopened the Designer).
+    if (!StartQuiz(std::move(request)))
+        return false;
     m_designerOverQuiz = false;
-    StartQuiz(std::move(request));
     if (itemTest)
         Designer().hide();
+    return true;
 }
 
 void ProgramWindows::ShowDesigner(DesignerEntry entry) {
@@ -188,6 +197,16 @@ frmAbout& DesignerDoors::About() {
     return about;
 }
 
-void DesignerDoors::StartQuiz(QuizRequest request) {
-    m_windows.StartQuizFromDesigner(std::move(request));
+bool DesignerDoors::StartQuiz(QuizRequest request) {
+    return m_windows.StartQuizFromDesigner(std::move(request));
+}
+
+void DesignerDoors::ShowResults() {
+    frmDesign& designer = m_windows.Designer();
+    m_windows.Results().ShowResults(&designer,
+                                    [&designer](int itemNumber) { designer.ChooseItem(itemNumber); });
+}
+
+void DesignerDoors::ShowResultsSettings() {
+    m_windows.Results().ShowSettings(&m_windows.Designer());
 }

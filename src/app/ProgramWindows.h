@@ -7,6 +7,7 @@
 // were last asked over, which owns them (a window made again when its owner is gone).
 
 #include "DesignerWindows.h"
+#include "ProgramResults.h"
 #include "frmMainMenuWindows.h"
 
 #include <QPointer>
@@ -29,7 +30,9 @@ public:
     frmLogin& Login() override;
     frmTip& Tip() override;
     frmAbout& About() override;
-    void StartQuiz(QuizRequest request) override;
+    bool StartQuiz(QuizRequest request) override;
+    void ShowResults() override;
+    void ShowResultsSettings() override;
 
 private:
     ProgramWindows& m_windows;
@@ -48,17 +51,18 @@ public:
     frmMain& QuizScreen();
     frmDesign& Designer();
     frmTip& Tip();
+    ProgramResults& Results() { return m_results; }
 
     // MainMenuWindows
     frmLogin& Login() override;
     frmAbout& About() override;
-    void StartQuiz(QuizRequest request) override;
+    bool StartQuiz(QuizRequest request) override;
     void ShowDesigner(DesignerEntry entry) override;
     void CloseAll() override;
 
     // A quiz asked for by the Designer Page: the run's count is the Main Menu's, and Start This
     // Quiz over a run left going behind the Designer keeps that run's time limit and count.
-    void StartQuizFromDesigner(QuizRequest request);
+    bool StartQuizFromDesigner(QuizRequest request);
 
 private:
     void QuizScreenLeaving(QuizExit exit);
@@ -70,6 +74,7 @@ private:
 
     Program& m_program;
     InstanceGuard& m_instance;
+    ProgramResults m_results{m_program};
     DesignerDoors m_designerDoors{*this};
     std::unique_ptr<frmMainMenu> m_mainMenu;
     std::unique_ptr<frmMain> m_quizScreen;

@@ -47,6 +47,9 @@ public:
     bool mnuSave_Click();
     void cmdAdd_Click();
     void ToggleEditMode(bool bEditMode);
+    // Shows the item (its number in the database) as a click in the list would. An item being
+    // edited keeps the fields, so nothing changes then, nor during a tutorial's step.
+    void ChooseItem(int itemNumber);
 
     const DesignerSession& Session() const { return *m_session; }
     // The choice marked correct by the orbs, 0 for none.

@@ -54,6 +54,14 @@ int frmDesign::CurrentRow() const {
     return m_c.lstQuestion->CurrentRow();
 }
 
+void frmDesign::ChooseItem(int itemNumber) {
+    const int row = m_session->List().RowOfItem(itemNumber);
+    if (row < 0 || m_session->Modes().EditMode() || m_c.lstQuestion->HandlingPaused())
+        return;
+    m_c.lstQuestion->SelectOnly(row);
+    m_c.lstQuestion->CenterOn(row);
+}
+
 void frmDesign::SelectEntry(int row) {
     m_c.lstQuestion->SelectOnly(row);
 }

@@ -117,6 +117,8 @@ void BuildMenus(QMainWindow& window, DesignerMenus& m) {
     m.mnuExport = AddItem(file, "mnuExport", "&Export...");
     m.mnuPrint = AddItem(file, "mnuPrint", "&Print...", QKeySequence("Ctrl+P"));
     file->addSeparator();
+    m.mnuResults = AddItem(file, "mnuResults", "&Results...");
+    file->addSeparator();
     m.mnuLogout = AddItem(file, "mnuLogout", "&Log out...");
     m.mnuClose = AddItem(file, "mnuClose", "E&xit Designer Page");
 
@@ -150,6 +152,7 @@ void BuildMenus(QMainWindow& window, DesignerMenus& m) {
     options->setObjectName("mnuOptions");
     m.mnuStartQuiz = AddItem(options, "mnuStartQuiz", "Start This &Quiz...");
     m.mnuSettings = AddItem(options, "mnuSettings", "&Settings...");
+    m.mnuResultsSettings = AddItem(options, "mnuResultsSettings", "&Results Settings...");
     options->addSeparator();
     m.mnuTestItem = AddItem(options, "mnuTestItem", "&Test Selected Item", QKeySequence("Ctrl+F5"));
 

@@ -25,6 +25,7 @@ struct DesignerMenus {
     QAction* mnuImport = nullptr;
     QAction* mnuExport = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuResults = nullptr;
     QAction* mnuLogout = nullptr;
     QAction* mnuClose = nullptr;
     QAction* mnuAddNew = nullptr;
@@ -42,6 +43,7 @@ struct DesignerMenus {
     std::array<QAction*, 2> mnuSelection{}; // Select All, Invert Selection
     QAction* mnuStartQuiz = nullptr;
     QAction* mnuSettings = nullptr;
+    QAction* mnuResultsSettings = nullptr;
     QAction* mnuTestItem = nullptr;
     QMenu* mnuShuffle = nullptr;
     QAction* mnuShuffleSelected = nullptr;

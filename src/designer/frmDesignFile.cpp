@@ -44,6 +44,8 @@ void frmDesign::ConnectFileCommands() {
     connect(m.mnuImport, &QAction::triggered, this, &frmDesign::ImportItems);
     connect(m.mnuExport, &QAction::triggered, this, &frmDesign::ExportDatabase);
     connect(m.mnuPrint, &QAction::triggered, this, &frmDesign::PrintQuiz);
+    connect(m.mnuResults, &QAction::triggered, this, [this] { m_windows.ShowResults(); });
+    connect(m.mnuResultsSettings, &QAction::triggered, this, [this] { m_windows.ShowResultsSettings(); });
     connect(m.mnuLogout, &QAction::triggered, this, &frmDesign::Logout);
     connect(m.mnuClose, &QAction::triggered, this, &QWidget::close);
     connect(m.mnuStartQuiz, &QAction::triggered, this, &frmDesign::StartThisQuiz);
@@ -81,8 +83,8 @@ void frmDesign::StartThisQuiz() {
         return;
     QuizRequest request = RequestFor(m_program.database(), QuizOrigin::DesignerStart);
     request.firstItem = m_session->List().Entry(row).itemIndex;
-    m_windows.StartQuiz(std::move(request));
-    close();
+    if (m_windows.StartQuiz(std::move(request)))
+        close();
 }
 
 void frmDesign::OpenHelpPages() {

@@ -31,8 +31,8 @@ void frmMainMenu::StartQuiz() {
     request.timeLimit = TimeLimit(Mode(), ChosenTimeOption(), m_questionCount);
     request.questionCount = m_questionCount;
     m_program.document().Adopt(std::move(database));
-    m_windows.StartQuiz(std::move(request));
-    hide();
+    if (m_windows.StartQuiz(std::move(request)))
+        hide();
 }
 
 // The database chosen in the list, read afresh: a load that fails leaves the menu as it was.

@@ -15,7 +15,8 @@ public:
     virtual frmLogin& Login() = 0;
     virtual frmAbout& About() = 0;
     // The quiz screen starts the request; the Main Menu hides.
-    virtual void StartQuiz(QuizRequest request) = 0;
+    // False when the quiz did not start (the taker's name was not given): the menu stays.
+    virtual bool StartQuiz(QuizRequest request) = 0;
     // The Designer Page over the open document; the Main Menu hides when it shows.
     virtual void ShowDesigner(DesignerEntry entry) = 0;
     // Exit was confirmed: every window closes.

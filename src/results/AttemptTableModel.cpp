@@ -32,23 +32,25 @@ void AttemptTableModel::SetFilter(const AttemptFilter& filter) {
 }
 
 void AttemptTableModel::Reload() {
-    beginResetModel();
-    m_rows.clear();
-    m_total = 0;
-    m_failure.reset();
+    QList<Attempt> rows;
+    int total = 0;
+    std::optional<ResultsFailure> failure;
     const ResultsOutcome<int> count = m_store.CountAttempts(m_filter);
     if (count.ok()) {
-        m_total = count.value;
         ResultsOutcome<QList<Attempt>> page = m_store.Attempts(m_filter, m_order, 0, PageSize);
-        if (page.ok())
-            m_rows = std::move(page.value);
-        else
-            m_failure = page.failure;
+        if (page.ok()) {
+            total = count.value;
+            rows = std::move(page.value);
+        } else {
+            failure = page.failure;
+        }
     } else {
-        m_failure = count.failure;
+        failure = count.failure;
     }
-    if (m_failure)
-        m_total = 0;
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_total = total;
+    m_failure = failure;
     endResetModel();
 }
 

@@ -31,6 +31,10 @@ RecorderReport ResultsRecorder::Retry() {
     return Finish(report, file.value.get());
 }
 
+void ResultsRecorder::UseServer(ServerOpener opener) {
+    openServer = std::move(opener);
+}
+
 RecorderReport ResultsRecorder::SendWaiting() {
     RecorderReport report;
     ResultsOutcome<std::unique_ptr<SqlResultsStore>> file =

@@ -1,5 +1,6 @@
 #include "ResultsSettings.h"
 
+#include "AppPaths.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
 
@@ -16,6 +17,10 @@ QString Flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 } // namespace
+
+QString ResultsFilePath(const AppPaths& paths) {
+    return paths.Beside(ResultsFileName);
+}
 
 ResultsSettings LoadResultsSettings(const SettingsStore& store) {
     ResultsSettings settings;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class AppPaths;
 class SettingsStore;
 
 inline constexpr char ResultsSection[] = "Results";
@@ -28,6 +29,10 @@ struct ResultsSettings {
 
     friend bool operator==(const ResultsSettings&, const ResultsSettings&) = default;
 };
+
+// The results file of this computer, in the program's data folder.
+inline constexpr char ResultsFileName[] = "results.sqlite";
+QString ResultsFilePath(const AppPaths& paths);
 
 ResultsSettings LoadResultsSettings(const SettingsStore& store);
 void SaveResultsSettings(SettingsStore& store, const ResultsSettings& settings);

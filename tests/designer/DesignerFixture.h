@@ -23,10 +23,17 @@ public:
     frmLogin& Login() override { return Make(m_login, m_program, nullptr); }
     frmTip& Tip() override { return Make(m_tip, m_program, nullptr); }
     frmAbout& About() override { return Make(m_about, m_program, nullptr); }
-    void StartQuiz(QuizRequest request) override { quizzes.append(std::move(request)); }
+    bool StartQuiz(QuizRequest request) override {
+        quizzes.append(std::move(request));
+        return true;
+    }
+    void ShowResults() override { ++resultsShown; }
+    void ShowResultsSettings() override { ++resultsSettingsShown; }
 
     // The quizzes the Designer asked to start.
     QList<QuizRequest> quizzes;
+    int resultsShown = 0;
+    int resultsSettingsShown = 0;
 
 private:
     template <typename Window, typename... Args>

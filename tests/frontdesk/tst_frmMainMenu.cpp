@@ -77,10 +77,10 @@ public:
         return *menu;
     }
 
-    void StartQuiz(QuizRequest request) override {
+    bool StartQuiz(QuizRequest request) override {
         if (!quiz)
             quiz = std::make_unique<frmMain>(program);
-        quiz->Start(std::move(request));
+        return quiz->Start(std::move(request));
     }
     frmLogin& Login() override {
         if (!login)

@@ -1,0 +1,216 @@
+// The Results window over a real results file: its filters, the item analysis it shows and the
+// items it lets the user choose, and deleting results after a question, seen through its
+// controls as a user sees them.
+#include "AttemptTableModel.h"
+#include "ContentHash.h"
+#include "Fakes.h"
+#include "ResultsWindow.h"
+#include "SqlResultsStore.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QList<QuizItem> Items(int count) {
+    QList<QuizItem> items;
+    for (int i = 1; i <= count; ++i) {
+        QuizItem item;
+        item.QuestionText = QStringLiteral("Question %1?").arg(i);
+        for (int choice = 1; choice <= 4; ++choice)
+            item.Choice(choice) = QStringLiteral("Choice %1.%2").arg(i).arg(choice);
+        item.CorrectChoice = 1;
+        items.append(item);
+    }
+    return items;
+}
+
+// An attempt over the items in order; `right` says which were answered right (the right choice A,
+// the wrong one B).
+Attempt AttemptOver(const QList<QuizItem>& items, const QString& taker, const QList<bool>& right, int day) {
+    Attempt attempt;
+    attempt.id = QUuid::createUuid();
+    attempt.databaseFile = QStringLiteral("quiz.mcv");
+    attempt.databaseTitle = QStringLiteral("Quiz");
+    attempt.versionHash = ItemsVersionHash(items);
+    attempt.taker = taker;
+    attempt.machine = QStringLiteral("pc");
+    attempt.started = QDateTime(QDate(2026, 3, day), QTime(10, 0), Qt::UTC);
+    attempt.ended = attempt.started.addSecs(120);
+    attempt.questionCount = int(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        AnswerRecord answer;
+        answer.position = i + 1;
+        answer.itemNumber = i + 1;
+        answer.itemHash = ItemContentHash(items[i]);
+        answer.shownOrder = QStringLiteral("ABCD");
+        answer.chosen = right[i] ? QStringLiteral("A") : QStringLiteral("B");
+        answer.right = right[i];
+        answer.seconds = 5;
+        attempt.answers.append(answer);
+        (right[i] ? attempt.correct : attempt.wrong) += 1;
+    }
+    attempt.score = attempt.correct * 100 / attempt.questionCount;
+    attempt.grade = QStringLiteral("B");
+    return attempt;
+}
+
+template <class T> T* Find(QWidget& window, const char* name) {
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
+} // namespace
+
+class tst_ResultsWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    ScriptedMessages messages;
+    QList<QuizItem> items = Items(3);
+
+    std::unique_ptr<ResultsWindow> OpenWindow(const QList<QuizItem>& databaseItems) {
+        auto store = SqlResultsStore::OpenFile(folder.filePath("results.sqlite"));
+        if (!store.ok())
+            qFatal("%s", qPrintable(store.failure->message));
+        return std::make_unique<ResultsWindow>(
+            std::move(store.value), ResultsSubject{"quiz.mcv", "Quiz", databaseItems}, messages, nullptr);
+    }
+
+private slots:
+    void init() {
+        QFile::remove(folder.filePath("results.sqlite"));
+        messages.shown.clear();
+        auto store = SqlResultsStore::OpenFile(folder.filePath("results.sqlite"));
+        QVERIFY(store.ok());
+        const QList<std::pair<QString, QList<bool>>> runs{{"Ann", {true, true, false}},
+                                                          {"Ann", {true, true, true}},
+                                                          {"Bo", {true, false, false}},
+                                                          {"Cy", {false, true, false}},
+                                                          {"Bo", {true, false, true}}};
+        int day = 1;
+        for (const auto& [taker, right] : runs)
+            QVERIFY(!store.value->Record(AttemptOver(items, taker, right, day++)));
+        // The same quiz before its third question changed: kept apart from this version.
+        QList<QuizItem> earlier = items;
+        earlier[2].QuestionText = QStringLiteral("Question 3, as it was?");
+        QVERIFY(!store.value->Record(AttemptOver(earlier, "Dee", {true, true, true}, 20)));
+    }
+
+    void theTakerAndVersionFiltersChooseTheAttempts() {
+        auto window = OpenWindow(items);
+        auto* taker = Find<QComboBox>(*window, "cboTaker");
+        auto* thisVersion = Find<QCheckBox>(*window, "chkThisVersion");
+        const QStringList takersOfThisVersion{"All takers", "Ann", "Bo", "Cy"};
+        QStringList shown;
+        for (int i = 0; i < taker->count(); ++i)
+            shown << taker->itemText(i);
+        QCOMPARE(shown, takersOfThisVersion);
+        QCOMPARE(window->Attempts().TotalCount(), 5);
+
+        taker->setCurrentText("Bo");
+        QCOMPARE(window->Attempts().TotalCount(), 2);
+        for (int row = 0; row < window->Attempts().rowCount(); ++row)
+            QCOMPARE(window->Attempts().AttemptAt(row).taker, QStringLiteral("Bo"));
+
+        taker->setCurrentIndex(0);
+        thisVersion->setChecked(false);
+        QCOMPARE(window->Attempts().TotalCount(), 6);
+        QCOMPARE(taker->findText("Dee") > 0, true);
+        QCOMPARE(Find<QLabel>(*window, "lblStatus")->text(), QStringLiteral("6 attempts"));
+    }
+
+    void theAnalysisNamesItemsOfTheOpenDatabase() {
+        // The third question was changed since the attempts: it has no number in the database now.
+        QList<QuizItem> edited = items;
+        edited[2].QuestionText = QStringLiteral("Question 3, changed?");
+        auto window = OpenWindow(edited);
+        Find<QCheckBox>(*window, "chkThisVersion")->setChecked(false);
+        Find<QTabWidget>(*window, "tabResults")->setCurrentIndex(1);
+        ItemAnalysisModel& analysis = window->Items();
+        QCOMPARE(analysis.rowCount(), 4); // items 1 and 2, and the two versions of item 3
+        QCOMPARE(analysis.ItemNumberAt(0), 1);
+        QCOMPARE(analysis.ItemNumberAt(1), 2);
+        QCOMPARE(analysis.ItemNumberAt(2), 0);
+        QCOMPARE(analysis.ItemNumberAt(3), 0);
+        // Item 1: right in 5 of the 6 attempts.
+        QCOMPARE(analysis.data(analysis.index(0, ItemAnalysisModel::FacilityColumn)).toString(),
+                 QStringLiteral("83"));
+        QCOMPARE(analysis.data(analysis.index(0, ItemAnalysisModel::PresentedColumn)).toString(),
+                 QStringLiteral("6"));
+
+        QSignalSpy chosen(window.get(), &ResultsWindow::itemChosen);
+        auto* view = Find<QTableView>(*window, "tblItems");
+        emit view->activated(analysis.index(1, 0));
+        emit view->activated(analysis.index(2, 0)); // no longer in the database: nothing to choose
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].toInt(), 2);
+
+        // The score chart counts each attempt in its bin: 33, 66, 66, 100, 33, 100 (Dee).
+        auto* scores = Find<QChartView>(*window, "chtScores");
+        auto* bars = qobject_cast<QBarSeries*>(scores->chart()->series().value(0));
+        QVERIFY(bars);
+        QBarSet* set = bars->barSets().value(0);
+        QCOMPARE(set->at(3), 2.0);
+        QCOMPARE(set->at(6), 2.0);
+        QCOMPARE(set->at(9), 2.0);
+    }
+
+    void anExportHoldsTheFilteredRowsForTheUserAlone() {
+        auto window = OpenWindow(items);
+        Find<QComboBox>(*window, "cboTaker")->setCurrentText("Bo");
+        const QString path = folder.filePath("bo");
+        messages.files.enqueue(FileChoice{path, "CSV files (*.csv)"});
+        Find<QAction>(*window, "mnuExportAnswers")->trigger();
+        QFile written(path + ".csv");
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        // A header, three answers of each of Bo's two attempts, and the end of the last line.
+        QCOMPARE(lines.size(), 1 + 2 * 3 + 1);
+        QVERIFY(lines.last().isEmpty());
+        QCOMPARE(written.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        // Nothing is written when the user cancels the file's choice.
+        messages.files.enqueue(std::nullopt);
+        Find<QAction>(*window, "mnuExportItems")->trigger();
+        QCOMPARE(QDir(folder.path()).entryList({"*.csv"}).size(), 1);
+    }
+
+    void deletingATakersResultsAsksFirst() {
+        auto window = OpenWindow(items);
+        auto* taker = Find<QComboBox>(*window, "cboTaker");
+        taker->setCurrentText("Ann");
+        auto* deleteTaker = Find<QAction>(*window, "mnuDeleteTaker");
+
+        messages.answers.enqueue(MsgResult::No);
+        deleteTaker->trigger();
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.contains("the results of Ann"));
+        QCOMPARE(window->Attempts().TotalCount(), 2);
+
+        messages.answers.enqueue(MsgResult::Yes);
+        deleteTaker->trigger();
+        QCOMPARE(taker->findText("Ann"), -1);
+        QCOMPARE(taker->currentIndex(), 0);
+        QCOMPARE(window->Attempts().TotalCount(), 3);
+
+        // Everything of the quiz, every version, after its own question.
+        messages.answers.enqueue(MsgResult::Yes);
+        Find<QAction>(*window, "mnuDeleteAll")->trigger();
+        QVERIFY(messages.shown.last().text.contains("4 attempts"));
+        Find<QCheckBox>(*window, "chkThisVersion")->setChecked(false);
+        QCOMPARE(window->Attempts().TotalCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_ResultsWindow)
+#include "tst_ResultsWindow.moc"
