@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -119,58 +121,52 @@ QString OrderColumn(AttemptColumn column) {
     return QStringLiteral("started_ms");
 }
 
-// The item analysis in one statement. `runs` are the attempts of the filter; `totals` counts each
-// one's reached answers and the right ones among them, so that `scored` can give every reached
-// answer its rest score: the proportion right among the attempt's other reached answers. An
-// attempt with a single reached answer has no other answers and so no rest score (NULL): its
-// answer counts in every figure but the correlation, whose sums leave it out. `items` sums per
-// item; `latest` finds the item's number in the latest attempt that ran it.
+// The item analysis in one statement. `runs` are the attempts of the filter; `counts` counts each
+// one's reached answers and the right ones among them (read in the order of the answers' key, so
+// without sorting), and `totals` adds its start. `scored` gives every reached answer its rest
+// score: the proportion right among the attempt's other reached answers. An attempt with a single
+// reached answer has no other answers and so no rest score (NULL): its answer counts in every
+// figure but the correlation, whose sums leave it out. The sums come per item and per number the
+// item had, so that the number of the latest attempt that ran it comes without a second pass over
+// the answers; AnalyseItems adds up the few rows of each item.
 constexpr char ItemAnalysisSql[] = R"(
 WITH runs AS (SELECT id, started_ms FROM attempts%1),
+counts AS (
+    SELECT attempt_id, COUNT(chosen) AS reached,
+           SUM(CASE WHEN chosen IS NULL THEN 0 ELSE is_right END) AS right_count
+    FROM answers WHERE attempt_id IN (SELECT id FROM runs)
+    GROUP BY attempt_id),
 totals AS (
-    SELECT a.attempt_id, r.started_ms, COUNT(a.chosen) AS reached,
-           SUM(CASE WHEN a.chosen IS NULL THEN 0 ELSE a.is_right END) AS right_count
-    FROM answers a JOIN runs r ON r.id = a.attempt_id
-    GROUP BY a.attempt_id, r.started_ms),
+    SELECT c.attempt_id, r.started_ms, c.reached, c.right_count
+    FROM counts c JOIN runs r ON r.id = c.attempt_id),
 scored AS (
-    SELECT a.item_hash, a.chosen, a.is_right, a.seconds, a.slash, a.randolute, a.later_count,
-           t.started_ms,
+    SELECT a.item_hash, a.item_number, a.chosen, a.is_right, a.seconds, a.slash, a.randolute,
+           a.later_count, t.started_ms,
            CASE WHEN a.chosen IS NOT NULL AND t.reached > 1
                 THEN CAST(t.right_count - a.is_right AS DOUBLE PRECISION) / (t.reached - 1) END AS rest
-    FROM answers a JOIN totals t ON t.attempt_id = a.attempt_id),
-items AS (
-    SELECT item_hash,
-           COUNT(chosen) AS presented,
-           COUNT(*) - COUNT(chosen) AS not_reached,
-           SUM(CASE WHEN chosen IS NULL THEN 0 ELSE is_right END) AS right_answers,
-           COUNT(rest) AS paired,
-           SUM(CASE WHEN rest IS NULL THEN 0 ELSE is_right END) AS sum_x,
-           SUM(rest) AS sum_r,
-           SUM(rest * is_right) AS sum_xr,
-           SUM(rest * rest) AS sum_rr,
-           MIN(rest) AS min_r,
-           MAX(rest) AS max_r,
-           SUM(CASE WHEN chosen = 'A' THEN 1 ELSE 0 END) AS chose_a,
-           SUM(CASE WHEN chosen = 'B' THEN 1 ELSE 0 END) AS chose_b,
-           SUM(CASE WHEN chosen = 'C' THEN 1 ELSE 0 END) AS chose_c,
-           SUM(CASE WHEN chosen = 'D' THEN 1 ELSE 0 END) AS chose_d,
-           SUM(CASE WHEN chosen IS NULL THEN 0 ELSE seconds END) AS seconds,
-           SUM(slash) AS slash,
-           SUM(randolute) AS randolute,
-           SUM(later_count) AS later,
-           MAX(CASE WHEN chosen IS NOT NULL AND is_right = 1 THEN chosen END) AS right_choice,
-           MAX(started_ms) AS latest_ms
-    FROM scored GROUP BY item_hash),
-latest AS (
-    SELECT i.item_hash, MAX(a.item_number) AS item_number
-    FROM items i
-    JOIN totals t ON t.started_ms = i.latest_ms
-    JOIN answers a ON a.attempt_id = t.attempt_id AND a.item_hash = i.item_hash
-    GROUP BY i.item_hash)
-SELECT i.item_hash, l.item_number, i.presented, i.not_reached, i.right_answers, i.paired, i.sum_x,
-       i.sum_r, i.sum_xr, i.sum_rr, i.min_r, i.max_r, i.chose_a, i.chose_b, i.chose_c, i.chose_d,
-       i.seconds, i.slash, i.randolute, i.later, i.right_choice
-FROM items i JOIN latest l ON l.item_hash = i.item_hash
+    FROM totals t JOIN answers a ON a.attempt_id = t.attempt_id)
+SELECT item_hash, item_number,
+       COUNT(chosen),
+       COUNT(*) - COUNT(chosen),
+       SUM(CASE WHEN chosen IS NULL THEN 0 ELSE is_right END),
+       COUNT(rest),
+       SUM(CASE WHEN rest IS NULL THEN 0 ELSE is_right END),
+       SUM(rest),
+       SUM(rest * is_right),
+       SUM(rest * rest),
+       MIN(rest),
+       MAX(rest),
+       SUM(CASE WHEN chosen = 'A' THEN 1 ELSE 0 END),
+       SUM(CASE WHEN chosen = 'B' THEN 1 ELSE 0 END),
+       SUM(CASE WHEN chosen = 'C' THEN 1 ELSE 0 END),
+       SUM(CASE WHEN chosen = 'D' THEN 1 ELSE 0 END),
+       SUM(CASE WHEN chosen IS NULL THEN 0 ELSE seconds END),
+       SUM(slash),
+       SUM(randolute),
+       SUM(later_count),
+       MAX(CASE WHEN chosen IS NOT NULL AND is_right = 1 THEN chosen END),
+       MAX(started_ms)
+FROM scored GROUP BY item_hash, item_number
 )";
 
 // The sums of the pairs (x, r): x is 1 for a right answer, r the rest score. As x is 0 or 1,
@@ -181,7 +177,8 @@ struct PearsonSums {
     double sumR = 0;
     double sumXR = 0;
     double sumRR = 0;
-    bool restVaries = false; // the least and the greatest rest score differ
+    double leastR = std::numeric_limits<double>::infinity();
+    double greatestR = -std::numeric_limits<double>::infinity();
 };
 
 // The correlation from the sums: (nΣxr − ΣxΣr) / √((nΣx² − (Σx)²)(nΣr² − (Σr)²)). None with
@@ -191,7 +188,7 @@ struct PearsonSums {
 std::optional<double> Correlation(const PearsonSums& sums) {
     const double n = double(sums.count);
     const double varianceX = n * double(sums.sumX) - double(sums.sumX) * double(sums.sumX);
-    if (sums.count < 2 || varianceX == 0 || !sums.restVaries)
+    if (sums.count < 2 || varianceX == 0 || !(sums.leastR < sums.greatestR))
         return std::nullopt;
     const double varianceR = n * sums.sumRR - sums.sumR * sums.sumR;
     if (varianceR <= 0)
@@ -200,32 +197,96 @@ std::optional<double> Correlation(const PearsonSums& sums) {
     return std::clamp(covariance / std::sqrt(varianceX * varianceR), -1.0, 1.0);
 }
 
-ItemFigures FiguresOf(const QSqlQuery& row) {
-    ItemFigures figures;
-    figures.itemHash = row.value(0).toString().toLatin1();
-    figures.itemNumber = row.value(1).toInt();
-    figures.presented = row.value(2).toInt();
-    figures.notReached = row.value(3).toInt();
-    figures.right = row.value(4).toInt();
-    PearsonSums sums;
-    sums.count = row.value(5).toLongLong();
-    sums.sumX = row.value(6).toLongLong();
-    sums.sumR = row.value(7).toDouble();
-    sums.sumXR = row.value(8).toDouble();
-    sums.sumRR = row.value(9).toDouble();
-    sums.restVaries = sums.count > 0 && row.value(10).toDouble() < row.value(11).toDouble();
-    figures.discrimination = Correlation(sums);
-    const int n = figures.presented;
-    if (n > 0) {
-        figures.facility = 100.0 * figures.right / n;
-        for (int choice = 0; choice < 4; ++choice)
-            figures.choiceShares[choice] = 100.0 * row.value(12 + choice).toLongLong() / n;
-        figures.meanSeconds = row.value(16).toDouble() / n;
+// The sums of one item over the answers of one of its numbers, or, added up, of all of them.
+struct ItemSums {
+    QByteArray hash;
+    int number = 0;
+    qint64 latestMs = std::numeric_limits<qint64>::min();
+    qint64 presented = 0;
+    qint64 notReached = 0;
+    qint64 right = 0;
+    PearsonSums pairs;
+    std::array<qint64, 4> chose{};
+    double seconds = 0;
+    qint64 slash = 0;
+    qint64 randolute = 0;
+    qint64 later = 0;
+    QString rightChoice;
+};
+
+ItemSums SumsOf(const QSqlQuery& row) {
+    ItemSums sums;
+    sums.hash = row.value(0).toString().toLatin1();
+    sums.number = row.value(1).toInt();
+    sums.presented = row.value(2).toLongLong();
+    sums.notReached = row.value(3).toLongLong();
+    sums.right = row.value(4).toLongLong();
+    PearsonSums& pairs = sums.pairs;
+    pairs.count = row.value(5).toLongLong();
+    pairs.sumX = row.value(6).toLongLong();
+    pairs.sumR = row.value(7).toDouble();
+    pairs.sumXR = row.value(8).toDouble();
+    pairs.sumRR = row.value(9).toDouble();
+    if (pairs.count > 0) {
+        pairs.leastR = row.value(10).toDouble();
+        pairs.greatestR = row.value(11).toDouble();
     }
-    figures.slashUsed = row.value(17).toInt();
-    figures.randoluteUsed = row.value(18).toInt();
-    figures.laterCount = row.value(19).toInt();
-    figures.rightChoice = row.value(20).toString();
+    for (int choice = 0; choice < 4; ++choice)
+        sums.chose[choice] = row.value(12 + choice).toLongLong();
+    sums.seconds = row.value(16).toDouble();
+    sums.slash = row.value(17).toLongLong();
+    sums.randolute = row.value(18).toLongLong();
+    sums.later = row.value(19).toLongLong();
+    sums.rightChoice = row.value(20).toString();
+    sums.latestMs = row.value(21).toLongLong();
+    return sums;
+}
+
+// Adds the sums of another number of the same item. The number of the later run wins; of two
+// runs started in the same millisecond, the greater number.
+void Add(ItemSums& total, const ItemSums& part) {
+    if (std::tie(part.latestMs, part.number) > std::tie(total.latestMs, total.number)) {
+        total.latestMs = part.latestMs;
+        total.number = part.number;
+    }
+    total.presented += part.presented;
+    total.notReached += part.notReached;
+    total.right += part.right;
+    total.pairs.count += part.pairs.count;
+    total.pairs.sumX += part.pairs.sumX;
+    total.pairs.sumR += part.pairs.sumR;
+    total.pairs.sumXR += part.pairs.sumXR;
+    total.pairs.sumRR += part.pairs.sumRR;
+    total.pairs.leastR = std::min(total.pairs.leastR, part.pairs.leastR);
+    total.pairs.greatestR = std::max(total.pairs.greatestR, part.pairs.greatestR);
+    for (int choice = 0; choice < 4; ++choice)
+        total.chose[choice] += part.chose[choice];
+    total.seconds += part.seconds;
+    total.slash += part.slash;
+    total.randolute += part.randolute;
+    total.later += part.later;
+    total.rightChoice = std::max(total.rightChoice, part.rightChoice);
+}
+
+ItemFigures FiguresOf(const ItemSums& sums) {
+    ItemFigures figures;
+    figures.itemHash = sums.hash;
+    figures.itemNumber = sums.number;
+    figures.presented = int(sums.presented);
+    figures.notReached = int(sums.notReached);
+    figures.right = int(sums.right);
+    figures.discrimination = Correlation(sums.pairs);
+    const double n = double(sums.presented);
+    if (n > 0) {
+        figures.facility = 100.0 * double(sums.right) / n;
+        for (int choice = 0; choice < 4; ++choice)
+            figures.choiceShares[choice] = 100.0 * double(sums.chose[choice]) / n;
+        figures.meanSeconds = sums.seconds / n;
+    }
+    figures.slashUsed = int(sums.slash);
+    figures.randoluteUsed = int(sums.randolute);
+    figures.laterCount = int(sums.later);
+    figures.rightChoice = sums.rightChoice;
     return figures;
 }
 
@@ -321,15 +382,22 @@ ResultsOutcome<QList<ItemFigures>> AnalyseItems(QSqlDatabase& db, const AttemptF
     QSqlQuery query(db);
     if (auto failure = Run(query, QString::fromLatin1(ItemAnalysisSql).arg(clause.sql), clause.values))
         return {{}, failure};
-    QList<ItemFigures> items;
-    while (query.next())
-        items.append(FiguresOf(query));
+    std::map<QByteArray, ItemSums> items;
+    while (query.next()) {
+        const ItemSums part = SumsOf(query);
+        const auto [item, added] = items.try_emplace(part.hash, part);
+        if (!added)
+            Add(item->second, part);
+    }
     if (query.lastError().isValid())
         return {{}, FailureOf(query.lastError())};
-    std::sort(items.begin(), items.end(), [](const ItemFigures& a, const ItemFigures& b) {
+    QList<ItemFigures> figures;
+    for (const auto& [hash, sums] : items)
+        figures.append(FiguresOf(sums));
+    std::sort(figures.begin(), figures.end(), [](const ItemFigures& a, const ItemFigures& b) {
         return std::tie(a.itemNumber, a.itemHash) < std::tie(b.itemNumber, b.itemHash);
     });
-    return {items, std::nullopt};
+    return {figures, std::nullopt};
 }
 
 ResultsOutcome<ScoreDistribution> ReadScores(QSqlDatabase& db, const AttemptFilter& filter) {
