@@ -63,8 +63,13 @@ QString ServerLocation(const ResultsServer& server) {
     return QStringLiteral("%1:%2/%3").arg(host).arg(server.port).arg(server.database);
 }
 
+// Qt SQL binds a null QString as NULL; the columns of texts hold an empty text instead.
+QVariant Text(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QVariant Text(const QByteArray& hex) {
-    return QString::fromLatin1(hex);
+    return Text(QString::fromLatin1(hex));
 }
 
 QVariant Flag(bool on) {
@@ -73,11 +78,11 @@ QVariant Flag(bool on) {
 
 void BindAttempt(QSqlQuery& query, const Attempt& attempt, bool sent) {
     const QVariantList values{StoredAttemptId(attempt.id),
-                              attempt.databaseFile,
-                              attempt.databaseTitle,
+                              Text(attempt.databaseFile),
+                              Text(attempt.databaseTitle),
                               Text(attempt.versionHash),
-                              attempt.taker,
-                              attempt.machine,
+                              Text(attempt.taker),
+                              Text(attempt.machine),
                               attempt.started.toMSecsSinceEpoch(),
                               attempt.ended.toMSecsSinceEpoch(),
                               AttemptEndName(attempt.end),
@@ -87,7 +92,7 @@ void BindAttempt(QSqlQuery& query, const Attempt& attempt, bool sent) {
                               attempt.wrong,
                               attempt.disputes,
                               attempt.score,
-                              attempt.grade,
+                              Text(attempt.grade),
                               attempt.genuineness,
                               attempt.answersPerMinute,
                               attempt.reviewSeconds,
@@ -101,12 +106,18 @@ void BindAttempt(QSqlQuery& query, const Attempt& attempt, bool sent) {
 void BindAnswer(QSqlQuery& query, const QString& attemptId, const AnswerRecord& answer) {
     const QVariant chosen =
         answer.Reached() ? QVariant(answer.chosen) : QVariant(QMetaType::fromType<QString>());
-    const QVariantList values{attemptId,          answer.position,
-                              answer.itemNumber,  Text(answer.itemHash),
-                              answer.shownOrder,  chosen,
-                              Flag(answer.right), answer.seconds,
-                              Flag(answer.slash), Flag(answer.randolute),
-                              answer.laterCount,  answer.reviewsOpened};
+    const QVariantList values{attemptId,
+                              answer.position,
+                              answer.itemNumber,
+                              Text(answer.itemHash),
+                              Text(answer.shownOrder),
+                              chosen,
+                              Flag(answer.right),
+                              answer.seconds,
+                              Flag(answer.slash),
+                              Flag(answer.randolute),
+                              answer.laterCount,
+                              answer.reviewsOpened};
     for (const QVariant& value : values)
         query.addBindValue(value);
 }

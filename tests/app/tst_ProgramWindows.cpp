@@ -18,7 +18,11 @@
 #include "frmMainMenu.h"
 #include "frmTip.h"
 
+#include "AttemptTableModel.h"
 #include "QuestionListProbe.h"
+#include "ResultsWindow.h"
+#include "SqlResultsStore.h"
+#include "TakerName.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +62,45 @@ void Click(QWidget& window, const QString& name) {
 class tst_ProgramWindows : public QObject {
     Q_OBJECT
 private slots:
+    // A run ended in the quiz screen is kept in the program's results file, shows in the Results
+    // window the Designer opens, and in mcvtool's listing of that file.
+    void aRunEndedInTheQuizShowsInTheResults() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "class.mcv");
+        ProgramRegistry registry(folder.path());
+        QVERIFY(registry.windows.Start());
+        Click(registry.windows.MainMenu(), "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        QVERIFY(quiz.isVisible());
+        registry.messages.answers.enqueue(MsgResult::Yes); // End the test now?
+        Click(quiz, "cmdButtons5");
+        registry.windows.Results().Flush();
+        // Nothing went wrong on the way (a fault would be told in a message).
+        QCoreApplication::processEvents();
+        QCOMPARE(registry.messages.shown.size(), 1);
+
+        registry.windows.ShowDesigner(DesignerEntry::EditDatabase);
+        frmDesign& designer = registry.windows.Designer();
+        designer.findChild<QAction*>("mnuResults")->trigger();
+        auto* results = designer.findChild<ResultsWindow*>("ResultsWindow");
+        QVERIFY(results && results->isVisible());
+        QCOMPARE(results->Attempts().TotalCount(), 1);
+        const Attempt& shown = results->Attempts().AttemptAt(0);
+        QCOMPARE(shown.taker, DefaultTakerName());
+        QCOMPARE(shown.end, AttemptEnd::EndedEarly);
+        QCOMPARE(shown.databaseFile, QStringLiteral("class.mcv"));
+
+        QProcess tool;
+        tool.start(MCVTOOL, {"results", "list", "--file", registry.windows.Results().ResultsFile()});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QString listing = QString::fromUtf8(tool.readAllStandardOutput());
+        QVERIFY2(listing.contains(shown.id.toString(QUuid::WithoutBraces)) ||
+                     listing.contains(DefaultTakerName()),
+                 qPrintable(listing));
+        QVERIFY2(listing.contains("class.mcv"), qPrintable(listing));
+    }
+
     void quizReturnsToARefreshedMenu_data() {
         QTest::addColumn<bool>("throughResult");
         QTest::addRow("home icon") << false;

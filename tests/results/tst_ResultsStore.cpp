@@ -57,6 +57,24 @@ private slots:
         QVERIFY(unknown.value.id.isNull());
     }
 
+    // An untitled database, a machine without a name and a question never shown leave texts empty:
+    // they are stored as empty texts, not refused as missing.
+    void emptyTextsAreStored_data() { AddEngineRows(); }
+    void emptyTextsAreStored() {
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        auto store = StoreFixture::Open(fixture.FreshPlace(engine));
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        Attempt attempt = SampleAttempt(2, 3);
+        attempt.databaseTitle = QString();
+        attempt.machine = QString();
+        attempt.answers[1].shownOrder = QString();
+        attempt.answers[1].chosen = QString();
+        const std::optional<ResultsFailure> failure = store.value->Record(attempt);
+        QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
+        QCOMPARE(store.value->AttemptById(attempt.id).value, attempt);
+    }
+
     // The second write of an attempt, changed or not, keeps the first and counts as recorded: a
     // program that sends an attempt again after a lost answer from the server adds nothing.
     void aSecondRecordChangesNothing_data() { AddEngineRows(); }
