@@ -228,7 +228,8 @@ std::map<QByteArray, Expected> WorkOut(const QList<Attempt>& attempts) {
 // --- Small cases worked out by hand -------------------------------------------------------------
 
 // One attempt per string, "1+ 2- 3." : item 1 answered right (choosing A), item 2 wrong (B),
-// item 3 not reached. Each attempt starts after the one before.
+// item 3 not reached; "1#4+" is item 1 under the number 4. Each attempt starts after the one
+// before.
 void RecordByHand(ResultsStore& store, const QStringList& attempts) {
     for (int i = 0; i < attempts.size(); ++i) {
         Attempt attempt = NewAttempt("hand", "Ana", i * 60000);
@@ -237,8 +238,9 @@ void RecordByHand(ResultsStore& store, const QStringList& attempts) {
             const QString& token = answers[position - 1];
             AnswerRecord answer;
             answer.position = position;
-            answer.itemNumber = token.chopped(1).toInt();
-            answer.itemHash = "item-" + token.chopped(1).toLatin1();
+            const QStringList item = token.chopped(1).split('#');
+            answer.itemHash = "item-" + item[0].toLatin1();
+            answer.itemNumber = item.value(1, item[0]).toInt();
             answer.shownOrder = "ABCD";
             answer.seconds = 10;
             answer.right = token.endsWith('+');
@@ -286,6 +288,8 @@ const HandCase HandCases[]{
     {"the rest score never varies", {"1+ 2+ 3+", "1- 2+ 3+"}, 2, 0, 1, 50, None},
     {"two answers agreeing", {"1+ 2+", "1- 2-"}, 2, 0, 1, 50, 1},
     {"two answers disagreeing", {"1+ 2-", "2+ 1-"}, 2, 0, 1, 50, -1},
+    // The rest score is the same under each number the item had, but differs between them.
+    {"the rest score varies only across numbers", {"1+ 2+", "1- 2+", "1#2+ 2-", "1#2- 2-"}, 4, 0, 2, 50, 0},
 };
 
 } // namespace
