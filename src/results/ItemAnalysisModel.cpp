@@ -3,6 +3,7 @@
 #include "ContentHash.h"
 #include "ItemContentTags.h"
 #include "ItemFlags.h"
+#include "MarkupParser.h"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +11,19 @@
 namespace {
 const QString Undefined = QStringLiteral("\u2014");
 
+// The question as a reader sees it, on one line: no markup, line breaks as spaces.
+QString QuestionLine(const QuizItem& item) {
+    return ParseMarkup(ExpandQuestionBreaks(item.QuestionText), TextStyle{}).PlainCaption.simplified();
+}
+
 const std::array<const char*, ItemAnalysisModel::ColumnCount> Headers{
-    "No.", "Question", "Answered", "Not reached", "Facility %", "Discrimination", "A %",
-    "B %", "C %",      "D %",      "Mean time",   "Lifelines",  "Later",          "Flags"};
+    "No.", "Question", "Flags", "Answered", "Not reached", "Facility %", "Discrimination",
+    "A %", "B %",      "C %",   "D %",      "Mean time",   "Lifelines",  "Later"};
 
 const std::array<const char*, ItemAnalysisModel::ColumnCount> HeaderTips{
     "The item's number in the open database",
     "The question",
+    "Why the item may need a look",
     "Attempts that answered the item",
     "Attempts that ended before answering it",
     "Percent of those who answered it that answered it right",
@@ -28,8 +35,7 @@ const std::array<const char*, ItemAnalysisModel::ColumnCount> HeaderTips{
     "Percent of answers choosing the database's choice D",
     "Mean seconds on the item, reviews apart",
     "Slash! and Randolute used on the item",
-    "Times the item was put off with Later",
-    "Why the item may need a look"};
+    "Times the item was put off with Later"};
 } // namespace
 
 QString FacilityText(const std::optional<double>& facility) {
@@ -56,7 +62,7 @@ void ItemAnalysisModel::Show(QList<ItemFigures> figures, const QList<QuizItem>& 
     for (ItemFigures& itemFigures : figures) {
         Row row;
         row.databaseNumber = numberOfHash.value(itemFigures.itemHash, 0);
-        row.question = row.databaseNumber > 0 ? ListEntryText(databaseItems[row.databaseNumber - 1])
+        row.question = row.databaseNumber > 0 ? QuestionLine(databaseItems[row.databaseNumber - 1])
                                               : QStringLiteral("(changed or removed since)");
         row.flags = ItemFlags(itemFigures);
         row.figures = std::move(itemFigures);

@@ -15,6 +15,7 @@ public:
     enum Column {
         NumberColumn,
         QuestionColumn,
+        FlagsColumn,
         PresentedColumn,
         NotReachedColumn,
         FacilityColumn,
@@ -26,7 +27,6 @@ public:
         MeanTimeColumn,
         LifelinesColumn,
         LaterColumn,
-        FlagsColumn,
         ColumnCount
     };
 

@@ -68,8 +68,8 @@ QString TakerSummaryText(const QList<Attempt>& attempts) {
 ResultsCharts::ResultsCharts(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
     m_scores = MakeView("chtScores", "Scores", this);
-    m_items =
-        MakeView("chtItems", "Items: facility and discrimination (click a point to choose the item)", this);
+    m_items = MakeView("chtItems", "Facility and discrimination of the items", this);
+    m_items->setToolTip("Each point is an item. Click one to choose it in the Designer.");
     m_taker = MakeView("chtTaker", "Scores over time", this);
     m_takerSummary = new QLabel(this);
     m_takerSummary->setObjectName("lblTakerSummary");
@@ -88,18 +88,19 @@ void ResultsCharts::ShowScores(const ScoreDistribution& scores) {
     for (int bin = 0; bin < int(scores.size()); ++bin) {
         *set << scores[bin];
         highest = std::max(highest, scores[bin]);
-        bins << (bin == 9 ? QStringLiteral("90\u2013100")
-                          : QStringLiteral("%1\u2013%2").arg(bin * 10).arg(bin * 10 + 9));
+        bins << QString::number(bin * 10);
     }
     auto* series = new QBarSeries;
     series->append(set);
     chart->addSeries(series);
     auto* binAxis = new QBarCategoryAxis;
     binAxis->append(bins);
-    binAxis->setTitleText(QStringLiteral("Score"));
+    binAxis->setTitleText(QStringLiteral("Score (from; 90 holds 90\u2013100)"));
     chart->addAxis(binAxis, Qt::AlignBottom);
     series->attachAxis(binAxis);
-    QValueAxis* countAxis = ValueAxis(QStringLiteral("Attempts"), 0, std::max(1, highest), 5);
+    // Whole numbers of attempts: a tick on each up to five, else five ticks on a round top.
+    const int top = highest <= 5 ? std::max(1, highest) : (highest + 3) / 4 * 4;
+    QValueAxis* countAxis = ValueAxis(QStringLiteral("Attempts"), 0, top, std::min(top, 4) + 1);
     countAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(countAxis, Qt::AlignLeft);
     series->attachAxis(countAxis);
@@ -168,7 +169,11 @@ void ResultsCharts::ShowTaker(const QString& taker, const QList<Attempt>& attemp
         time->setRange(attempts.first().started.toLocalTime().addDays(-1),
                        attempts.last().started.toLocalTime().addDays(1));
     }
-    QValueAxis* score = ValueAxis(QStringLiteral("Score"), 0, 100, 6);
+    // A little room above 100 and below 0, so a point there shows whole.
+    QValueAxis* score = ValueAxis(QStringLiteral("Score"), -4, 104, 6);
+    score->setTickType(QValueAxis::TicksDynamic);
+    score->setTickAnchor(0);
+    score->setTickInterval(20);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(score, Qt::AlignLeft);
     for (QAbstractSeries* series :

@@ -34,8 +34,11 @@ QTableView* MakeTable(const QString& name, QAbstractItemModel* model, QWidget* p
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
     view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
 } // namespace
@@ -136,7 +139,9 @@ void ResultsWindow::BuildTabs() {
                                                             QHeaderView::Stretch);
     m_itemView = MakeTable("tblItems", &m_items, m_tabs);
     m_itemView->horizontalHeader()->setSectionResizeMode(ItemAnalysisModel::QuestionColumn,
-                                                         QHeaderView::Stretch);
+                                                         QHeaderView::Interactive);
+    m_itemView->horizontalHeader()->resizeSection(ItemAnalysisModel::QuestionColumn, 220);
+    m_itemView->horizontalHeader()->setStretchLastSection(true);
     m_itemView->setToolTip("Double-click an item to choose it in the Designer.");
     m_charts = new ResultsCharts(m_tabs);
     m_tabs->addTab(m_attemptView, "&Attempts");
