@@ -48,7 +48,7 @@ void ProgramResults::ShowReport(const RecorderReport& report) {
         text =
             report.fileFailure->message +
             QStringLiteral("\r\n\r\nThe results of this session are kept and saved as soon as the file can "
-                           "take them (%1 waiting).")
+                           "take them (%1 waiting; they are lost if the program ends first).")
                 .arg(report.held);
     } else if (report.serverFailure && !m_faultsTold.contains(report.serverFailure->message)) {
         m_faultsTold.insert(report.serverFailure->message);

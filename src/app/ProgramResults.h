@@ -25,6 +25,8 @@ public:
 
     // Where the quiz screen hands its attempts; the recorder starts on first use.
     AttemptSink& Sink();
+    // Starts the recorder, which first sends what an earlier session left waiting for the server.
+    void StartRecorder() { Recorder(); }
     // Waits until every attempt handed over so far is written (or held, and reported).
     void Flush();
 

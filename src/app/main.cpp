@@ -36,7 +36,11 @@ int main(int argc, char* argv[]) {
     ProgramWindows windows(program, instance);
     if (!windows.Start())
         return 1;
-    // The sound module loads once the first window is up, before the first sound asks for it.
-    QTimer::singleShot(0, &app, [&sound] { sound.Load(); });
+    // The sound module loads once the first window is up, before the first sound asks for it; so
+    // does the results' recorder, which sends what an earlier session left waiting.
+    QTimer::singleShot(0, &app, [&sound, &windows] {
+        sound.Load();
+        windows.Results().StartRecorder();
+    });
     return app.exec();
 }
