@@ -175,6 +175,25 @@ private slots:
         QCOMPARE(Button("cmdAdd")->text(), "&New Question");
     }
 
+    // An item chosen in the Results window shows as a click on its entry would; an item being
+    // edited keeps its fields, and a number the list does not have changes nothing.
+    void anItemChosenFromTheResultsShowsLikeAClick() {
+        f->OpenOn(FiveItems());
+        QVERIFY(f->designer.findChild<QAction*>("mnuResults"));
+        f->designer.ChooseItem(4);
+        QCOMPARE(List()->currentRow(), 3);
+        QCOMPARE(f->designer.CorrectChoice(), 1); // item 4's, where item 1 has 2
+        f->designer.ChooseItem(9);
+        QCOMPARE(List()->currentRow(), 3);
+
+        Click("cmdEdit");
+        Type("txtQuestion", "Question four, being edited");
+        f->designer.ChooseItem(2);
+        QCOMPARE(List()->currentRow(), 3);
+        QCOMPARE(Child<QPlainTextEdit>("txtQuestion")->toPlainText(), "Question four, being edited");
+        QVERIFY(Messages().shown.isEmpty());
+    }
+
     void editPromptsAndConfirm() {
         f->OpenOn(FiveItems());
         List()->setCurrentRow(1);
