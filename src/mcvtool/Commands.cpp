@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "ToolStreams.h"
 
 #include "DatabaseFile.h"
 #include "JsonDatabase.h"
@@ -11,16 +12,6 @@ namespace {
 
 // Far more than any quiz takes; a larger or endless input is refused before it fills memory.
 constexpr qint64 MaximumJsonBytes = qint64(64) << 20;
-
-QTextStream& Out() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& Err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 int Fail(const QString& path, const QString& reason) {
     Err() << path << ": " << reason << Qt::endl;

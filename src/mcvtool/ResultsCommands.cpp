@@ -1,6 +1,7 @@
 // mcvtool results: the stored attempts and the item analysis of a results file or server.
 
 #include "Commands.h"
+#include "ToolStreams.h"
 
 #include "ItemFlags.h"
 #include "ResultsCsv.h"
@@ -98,16 +99,6 @@ std::variant<ResultsOptions, UsageError> ParseOptions(const QStringList& args) {
         *time = date->addDays(days).startOfDay();
     }
     return options;
-}
-
-QTextStream& Out() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& Err() {
-    static QTextStream stream(stderr);
-    return stream;
 }
 
 int Failed(const ResultsFailure& failure) {

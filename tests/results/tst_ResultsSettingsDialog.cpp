@@ -2,6 +2,7 @@
 // accepted, a service name stands for the other fields, and Test Connection asks about the server
 // as the fields name it now.
 #include "Fakes.h"
+#include "FindControl.h"
 #include "ResultsSettingsDialog.h"
 
 #include <QCheckBox>
@@ -13,14 +14,7 @@
 
 Q_DECLARE_METATYPE(ResultsSettings)
 
-namespace {
-template <class T> T* Find(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-} // namespace
+namespace {} // namespace
 
 class tst_ResultsSettingsDialog : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "AttemptTableModel.h"
 #include "ContentHash.h"
 #include "Fakes.h"
+#include "FindControl.h"
 #include "ResultsWindow.h"
 #include "SqlResultsStore.h"
 
@@ -64,12 +65,6 @@ Attempt AttemptOver(const QList<QuizItem>& items, const QString& taker, const QL
     return attempt;
 }
 
-template <class T> T* Find(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
 } // namespace
 
 class tst_ResultsWindow : public QObject {
