@@ -1,8 +1,9 @@
 // The results store: writing one attempt of 50 answers to a SQLite file (aim: 10 ms), and the item
 // analysis over 100,000 attempts of 25 answers, 2.5 million answers, on SQLite and on a private
 // PostgreSQL server (aim: 1 s each). The attempts are made once per run by the engine itself, in
-// one statement per table.
+// one statement per table, and the item analysis' totals filled from them.
 
+#include "ItemTotals.h"
 #include "PostgresServer.h"
 #include "SqlResultsStore.h"
 
@@ -41,9 +42,11 @@ const QStringList FillStatements{
         .arg(AnswersPerAttempt),
 };
 
+// The attempts, their answers, and the item analysis' totals as a store brought up to date
+// would fill them.
 bool Fill(QSqlDatabase& db) {
     QSqlQuery query(db);
-    for (const QString& statement : FillStatements)
+    for (const QString& statement : FillStatements + QStringList{FillItemTotals()})
         if (!query.exec(statement)) {
             qWarning("%s", qPrintable(query.lastError().text()));
             return false;

@@ -1,5 +1,7 @@
 #include "ResultsQueries.h"
 
+#include "ItemTotals.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -121,52 +123,17 @@ QString OrderColumn(AttemptColumn column) {
     return QStringLiteral("started_ms");
 }
 
-// The item analysis in one statement. `runs` are the attempts of the filter; `counts` counts each
-// one's reached answers and the right ones among them (read in the order of the answers' key, so
-// without sorting), and `totals` adds its start. `scored` gives every reached answer its rest
-// score: the proportion right among the attempt's other reached answers. An attempt with a single
-// reached answer has no other answers and so no rest score (NULL): its answer counts in every
-// figure but the correlation, whose sums leave it out. The sums come per item and per number the
-// item had, so that the number of the latest attempt that ran it comes without a second pass over
-// the answers; AnalyseItems adds up the few rows of each item.
+// The item analysis per item and per number the item had, summed over `source`: item_totals, or
+// the same sums worked out from the answers (ItemTotals.h). Coming per number, the number of the
+// latest attempt that ran the item comes without a second pass; AnalyseItems adds up the few rows
+// of each item. A right choice counts only from rows that still hold a right answer.
 constexpr char ItemAnalysisSql[] = R"(
-WITH runs AS (SELECT id, started_ms FROM attempts%1),
-counts AS (
-    SELECT attempt_id, COUNT(chosen) AS reached,
-           SUM(CASE WHEN chosen IS NULL THEN 0 ELSE is_right END) AS right_count
-    FROM answers WHERE attempt_id IN (SELECT id FROM runs)
-    GROUP BY attempt_id),
-totals AS (
-    SELECT c.attempt_id, r.started_ms, c.reached, c.right_count
-    FROM counts c JOIN runs r ON r.id = c.attempt_id),
-scored AS (
-    SELECT a.item_hash, a.item_number, a.chosen, a.is_right, a.seconds, a.slash, a.randolute,
-           a.later_count, t.started_ms,
-           CASE WHEN a.chosen IS NOT NULL AND t.reached > 1
-                THEN CAST(t.right_count - a.is_right AS DOUBLE PRECISION) / (t.reached - 1) END AS rest
-    FROM totals t JOIN answers a ON a.attempt_id = t.attempt_id)
-SELECT item_hash, item_number,
-       COUNT(chosen),
-       COUNT(*) - COUNT(chosen),
-       SUM(CASE WHEN chosen IS NULL THEN 0 ELSE is_right END),
-       COUNT(rest),
-       SUM(CASE WHEN rest IS NULL THEN 0 ELSE is_right END),
-       SUM(rest),
-       SUM(rest * is_right),
-       SUM(rest * rest),
-       MIN(rest),
-       MAX(rest),
-       SUM(CASE WHEN chosen = 'A' THEN 1 ELSE 0 END),
-       SUM(CASE WHEN chosen = 'B' THEN 1 ELSE 0 END),
-       SUM(CASE WHEN chosen = 'C' THEN 1 ELSE 0 END),
-       SUM(CASE WHEN chosen = 'D' THEN 1 ELSE 0 END),
-       SUM(CASE WHEN chosen IS NULL THEN 0 ELSE seconds END),
-       SUM(slash),
-       SUM(randolute),
-       SUM(later_count),
-       MAX(CASE WHEN chosen IS NOT NULL AND is_right = 1 THEN chosen END),
-       MAX(started_ms)
-FROM scored GROUP BY item_hash, item_number
+SELECT item_hash, item_number, SUM(presented), SUM(not_reached), SUM(right_count), SUM(rest_count),
+       SUM(rest_right), SUM(rest_sum), SUM(rest_right_sum), SUM(rest_square_sum),
+       SUM(chose_a), SUM(chose_b), SUM(chose_c), SUM(chose_d), SUM(seconds), SUM(slash),
+       SUM(randolute), SUM(later_count), MAX(CASE WHEN right_count > 0 THEN right_choice END),
+       MAX(latest_ms)
+FROM %1 GROUP BY item_hash, item_number
 )";
 
 // The sums of the pairs (x, r): x is 1 for a right answer, r the rest score. As x is 0 or 1,
@@ -177,21 +144,22 @@ struct PearsonSums {
     double sumR = 0;
     double sumXR = 0;
     double sumRR = 0;
-    double leastR = std::numeric_limits<double>::infinity();
-    double greatestR = -std::numeric_limits<double>::infinity();
 };
 
 // The correlation from the sums: (nΣxr − ΣxΣr) / √((nΣx² − (Σx)²)(nΣr² − (Σr)²)). None with
 // fewer than two pairs or when either variable has no variance. The variance of x is exact in
-// whole numbers; that of r is decided by its range, since rounding in the sums cannot tell a
-// rest score that never varies from one that barely does.
+// whole numbers. That of r is not: the sums are kept and added up in pieces, and rounding leaves a
+// rest score that never varies with a variance of a few units in the last place, positive or
+// negative. A rest score is a ratio of small whole numbers, so one that does vary has a variance
+// many orders above that; a variance within a relative 1e-12 of nΣr² is taken as none.
 std::optional<double> Correlation(const PearsonSums& sums) {
     const double n = double(sums.count);
     const double varianceX = n * double(sums.sumX) - double(sums.sumX) * double(sums.sumX);
-    if (sums.count < 2 || varianceX == 0 || !(sums.leastR < sums.greatestR))
+    if (sums.count < 2 || varianceX == 0)
         return std::nullopt;
-    const double varianceR = n * sums.sumRR - sums.sumR * sums.sumR;
-    if (varianceR <= 0)
+    const double squares = n * sums.sumRR;
+    const double varianceR = squares - sums.sumR * sums.sumR;
+    if (varianceR <= 1e-12 * std::max(1.0, squares))
         return std::nullopt;
     const double covariance = n * sums.sumXR - double(sums.sumX) * sums.sumR;
     return std::clamp(covariance / std::sqrt(varianceX * varianceR), -1.0, 1.0);
@@ -227,18 +195,14 @@ ItemSums SumsOf(const QSqlQuery& row) {
     pairs.sumR = row.value(7).toDouble();
     pairs.sumXR = row.value(8).toDouble();
     pairs.sumRR = row.value(9).toDouble();
-    if (pairs.count > 0) {
-        pairs.leastR = row.value(10).toDouble();
-        pairs.greatestR = row.value(11).toDouble();
-    }
     for (int choice = 0; choice < 4; ++choice)
-        sums.chose[choice] = row.value(12 + choice).toLongLong();
-    sums.seconds = row.value(16).toDouble();
-    sums.slash = row.value(17).toLongLong();
-    sums.randolute = row.value(18).toLongLong();
-    sums.later = row.value(19).toLongLong();
-    sums.rightChoice = row.value(20).toString();
-    sums.latestMs = row.value(21).toLongLong();
+        sums.chose[choice] = row.value(10 + choice).toLongLong();
+    sums.seconds = row.value(14).toDouble();
+    sums.slash = row.value(15).toLongLong();
+    sums.randolute = row.value(16).toLongLong();
+    sums.later = row.value(17).toLongLong();
+    sums.rightChoice = row.value(18).toString();
+    sums.latestMs = row.value(19).toLongLong();
     return sums;
 }
 
@@ -257,8 +221,6 @@ void Add(ItemSums& total, const ItemSums& part) {
     total.pairs.sumR += part.pairs.sumR;
     total.pairs.sumXR += part.pairs.sumXR;
     total.pairs.sumRR += part.pairs.sumRR;
-    total.pairs.leastR = std::min(total.pairs.leastR, part.pairs.leastR);
-    total.pairs.greatestR = std::max(total.pairs.greatestR, part.pairs.greatestR);
     for (int choice = 0; choice < 4; ++choice)
         total.chose[choice] += part.chose[choice];
     total.seconds += part.seconds;
@@ -379,8 +341,12 @@ ResultsOutcome<QStringList> ReadTakers(QSqlDatabase& db, const AttemptFilter& fi
 
 ResultsOutcome<QList<ItemFigures>> AnalyseItems(QSqlDatabase& db, const AttemptFilter& filter) {
     const FilterClause clause = ClauseOf(filter);
+    // The kept totals serve a whole database or version; a taker or dates need the answers.
+    const bool kept = filter.taker.isEmpty() && !filter.from.isValid() && !filter.to.isValid();
+    const QString source = kept ? QStringLiteral("item_totals") + clause.sql
+                                : QStringLiteral("(%1) sums").arg(ItemTotalsOfAnswers(clause.sql));
     QSqlQuery query(db);
-    if (auto failure = Run(query, QString::fromLatin1(ItemAnalysisSql).arg(clause.sql), clause.values))
+    if (auto failure = Run(query, QString::fromLatin1(ItemAnalysisSql).arg(source), clause.values))
         return {{}, failure};
     std::map<QByteArray, ItemSums> items;
     while (query.next()) {
@@ -422,6 +388,8 @@ ResultsOutcome<ScoreDistribution> ReadScores(QSqlDatabase& db, const AttemptFilt
 
 ResultsOutcome<int> DeleteAttempts(QSqlDatabase& db, const AttemptFilter& filter) {
     const FilterClause clause = ClauseOf(filter);
+    if (std::optional<QSqlError> error = SubtractItemTotals(db, clause.sql, clause.values))
+        return {{}, FailureOf(*error)};
     QSqlQuery query(db);
     // The answers go with their attempts by the schema's ON DELETE CASCADE, in the same statement.
     if (auto failure = Run(query, QStringLiteral("DELETE FROM attempts") + clause.sql, clause.values))

@@ -1,5 +1,7 @@
 #include "ResultsSchema.h"
 
+#include "ItemTotals.h"
+
 const QList<SchemaStep>& SchemaSteps() {
     static const QList<SchemaStep> steps{
         {1,
@@ -45,6 +47,39 @@ const QList<SchemaStep>& SchemaSteps() {
              QStringLiteral("CREATE INDEX attempts_by_version ON attempts (version_hash)"),
              QStringLiteral("CREATE INDEX attempts_by_taker ON attempts (taker, started_ms)"),
              QStringLiteral("CREATE INDEX attempts_waiting ON attempts (sent) WHERE sent = 0"),
+         }},
+        // The item analysis kept as totals (ItemTotals.h), filled from the answers already stored.
+        // The attempts of a version are read newest first, a page at a time: its index walks them
+        // in that order instead of sorting them all.
+        {2,
+         {
+             QStringLiteral("CREATE TABLE item_totals ("
+                            " database_file TEXT NOT NULL,"
+                            " version_hash TEXT NOT NULL,"
+                            " item_hash TEXT NOT NULL,"
+                            " item_number INTEGER NOT NULL,"
+                            " presented BIGINT NOT NULL,"
+                            " not_reached BIGINT NOT NULL,"
+                            " right_count BIGINT NOT NULL,"
+                            " rest_count BIGINT NOT NULL,"
+                            " rest_right BIGINT NOT NULL,"
+                            " rest_sum DOUBLE PRECISION NOT NULL,"
+                            " rest_right_sum DOUBLE PRECISION NOT NULL,"
+                            " rest_square_sum DOUBLE PRECISION NOT NULL,"
+                            " chose_a BIGINT NOT NULL,"
+                            " chose_b BIGINT NOT NULL,"
+                            " chose_c BIGINT NOT NULL,"
+                            " chose_d BIGINT NOT NULL,"
+                            " seconds DOUBLE PRECISION NOT NULL,"
+                            " slash BIGINT NOT NULL,"
+                            " randolute BIGINT NOT NULL,"
+                            " later_count BIGINT NOT NULL,"
+                            " right_choice TEXT,"
+                            " latest_ms BIGINT NOT NULL,"
+                            " PRIMARY KEY (database_file, version_hash, item_hash, item_number))"),
+             FillItemTotals(),
+             QStringLiteral("DROP INDEX attempts_by_version"),
+             QStringLiteral("CREATE INDEX attempts_by_version ON attempts (version_hash, started_ms)"),
          }},
     };
     return steps;

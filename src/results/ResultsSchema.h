@@ -8,6 +8,8 @@
 //   0 in the local file while an attempt waits for the server, 1 otherwise.
 // answers: one row per question of a run, keyed by attempt and position; `chosen` is NULL for a
 //   question never reached; `is_right`, `slash` and `randolute` are 0 or 1.
+// item_totals: the sums of the item analysis per database file, version, item and the number the
+//   item had, kept as attempts are written and removed (ItemTotals.h).
 
 #include <QStringList>
 #include <QUuid>

@@ -1,5 +1,6 @@
 #include "SqlResultsStore.h"
 
+#include "ItemTotals.h"
 #include "ResultsMigration.h"
 #include "ResultsQueries.h"
 #include "SqlFailures.h"
@@ -216,6 +217,8 @@ std::optional<ResultsFailure> SqlResultsStore::Write(const Attempt& attempt, boo
             if (!answer.exec())
                 return FailureOf(answer.lastError(), engine, location);
         }
+        if (std::optional<QSqlError> error = AddItemTotals(db, attempt))
+            return FailureOf(*error, engine, location);
     }
     if (std::optional<QSqlError> error = transaction.Commit())
         return FailureOf(*error, engine, location);
@@ -275,5 +278,21 @@ ResultsOutcome<ScoreDistribution> SqlResultsStore::Scores(const AttemptFilter& f
 }
 
 ResultsOutcome<int> SqlResultsStore::Delete(const AttemptFilter& filter) {
-    return DeleteAttempts(db, filter);
+    SqlTransaction transaction(db, engine);
+    if (transaction.BeginError())
+        return {{}, FailureOf(*transaction.BeginError(), engine, location)};
+    // The attempts whose answers are taken off the totals must be the ones removed. SQLite's write
+    // lock already keeps every writer out; on a server, writers of other attempts wait for the
+    // removal (they are held before they add to the totals) and so do other removals, so that no
+    // attempt is written or removed between the two.
+    if (engine == ResultsEngine::PostgreSQL)
+        if (std::optional<QSqlError> error =
+                Execute(db, QStringLiteral("LOCK TABLE item_totals IN EXCLUSIVE MODE")))
+            return {{}, FailureOf(*error, engine, location)};
+    const ResultsOutcome<int> removed = DeleteAttempts(db, filter);
+    if (!removed.ok())
+        return removed;
+    if (std::optional<QSqlError> error = transaction.Commit())
+        return {{}, FailureOf(*error, engine, location)};
+    return removed;
 }

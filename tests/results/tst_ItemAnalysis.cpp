@@ -190,6 +190,16 @@ private:
     qint64 nextSlot = 0;
 };
 
+const QList<ItemSpec> SpecItems{
+    {"item-ordinary", Behaviour::Ordinary, 'B'},
+    {"item-hard", Behaviour::Hard, 'A'},
+    {"item-easy", Behaviour::Easy, 'C'},
+    {"item-against", Behaviour::AgainstTheTest, 'D'},
+    {"item-distractor", Behaviour::OneDistractor, 'A'},
+    {"item-static-d", Behaviour::Ordinary, 'D', true},
+    {"item-true-false", Behaviour::TrueFalse, 'F'},
+};
+
 std::map<QByteArray, Expected> WorkOut(const QList<Attempt>& attempts) {
     std::map<QByteArray, Expected> items;
     for (const Attempt& attempt : attempts) {
@@ -223,6 +233,54 @@ std::map<QByteArray, Expected> WorkOut(const QList<Attempt>& attempts) {
         }
     }
     return items;
+}
+
+// The figures of `got` against those worked out, item by item; the flags found go to `flagsSeen`.
+// `numbers`: whether the item's number must be that of its latest attempt.
+void CompareWithWorkOut(const QList<ItemFigures>& got, const std::map<QByteArray, Expected>& expected,
+                        const QByteArray& context, bool numbers, QSet<QString>& flagsSeen) {
+    QVERIFY2(got.size() == qsizetype(expected.size()), context);
+    for (const ItemFigures& item : got) {
+        const auto found = expected.find(item.itemHash);
+        QVERIFY2(found != expected.end(), context + ": " + item.itemHash);
+        const Expected& e = found->second;
+        const ItemSpec& spec = *std::find_if(SpecItems.begin(), SpecItems.end(),
+                                             [&](const ItemSpec& s) { return s.hash == item.itemHash; });
+        const QByteArray where = context + ", " + item.itemHash;
+        QVERIFY2(e.presented + e.notReached > 0, where);
+        QCOMPARE(item.presented, e.presented);
+        QCOMPARE(item.notReached, e.notReached);
+        QCOMPARE(item.right, e.right);
+        if (numbers)
+            QCOMPARE(item.itemNumber, e.latestNumber);
+        QCOMPARE(item.slashUsed, e.slash);
+        QCOMPARE(item.randoluteUsed, e.randolute);
+        QCOMPARE(item.laterCount, e.later);
+        const std::optional<double> facility =
+            e.presented > 0 ? std::optional(100.0 * e.right / e.presented) : std::nullopt;
+        QVERIFY2(Near(item.facility, facility), where + ": facility " + Show(item.facility).toLatin1());
+        const std::optional<double> discrimination = Pearson(e.pairs);
+        QVERIFY2(Near(item.discrimination, discrimination),
+                 where + ": discrimination " + Show(item.discrimination).toLatin1() + ", worked out " +
+                     Show(discrimination).toLatin1());
+        if (e.presented == 0)
+            continue;
+        QVERIFY2(Near(item.meanSeconds, e.seconds / e.presented), where);
+        for (int choice = 0; choice < 4; ++choice)
+            QVERIFY2(Near(item.choiceShares[choice], 100.0 * e.chose[choice] / e.presented), where);
+        const QStringList flags = ExpectedFlags(spec, e, facility, discrimination);
+        QCOMPARE(ItemFlags(item), flags);
+        for (const QString& flag : flags)
+            flagsSeen.insert(flag.section(' ', 0, 2));
+    }
+}
+
+// The filter as given, which reads the kept totals, and the same attempts read from their answers
+// (a start from the epoch on selects them all).
+QList<std::pair<QByteArray, AttemptFilter>> BothPaths(const AttemptFilter& filter) {
+    AttemptFilter fromAnswers = filter;
+    fromAnswers.from = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    return {{"kept totals", filter}, {"answers", fromAnswers}};
 }
 
 // --- Small cases worked out by hand -------------------------------------------------------------
@@ -312,19 +370,10 @@ private slots:
         QFETCH(ResultsEngine, engine);
         QFETCH(quint32, seed);
         REQUIRE_SERVER_FOR(engine, fixture);
-        const QList<ItemSpec> items{
-            {"item-ordinary", Behaviour::Ordinary, 'B'},
-            {"item-hard", Behaviour::Hard, 'A'},
-            {"item-easy", Behaviour::Easy, 'C'},
-            {"item-against", Behaviour::AgainstTheTest, 'D'},
-            {"item-distractor", Behaviour::OneDistractor, 'A'},
-            {"item-static-d", Behaviour::Ordinary, 'D', true},
-            {"item-true-false", Behaviour::TrueFalse, 'F'},
-        };
-        QList<ItemSpec> otherVersion = items.mid(0, 5);
+        QList<ItemSpec> otherVersion = SpecItems.mid(0, 5);
         otherVersion << ItemSpec{"item-new", Behaviour::Ordinary, 'C'};
         RandomAttempts random(seed);
-        const QList<Attempt> attempts = random.Make("version-1", items, 200);
+        const QList<Attempt> attempts = random.Make("version-1", SpecItems, 200);
         QList<Attempt> all = attempts + random.Make("version-2", otherVersion, 60);
         // Written in no particular order: the latest attempt is found by its start.
         std::shuffle(all.begin(), all.end(), random.random);
@@ -335,42 +384,82 @@ private slots:
 
         AttemptFilter filter;
         filter.versionHash = "version-1";
-        const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis(filter);
-        QVERIFY(outcome.ok());
         const std::map<QByteArray, Expected> expected = WorkOut(attempts);
-        QCOMPARE(outcome.value.size(), qsizetype(expected.size()));
-        QSet<QString> flagsSeen;
-        for (const ItemFigures& got : outcome.value) {
-            const auto found = expected.find(got.itemHash);
-            QVERIFY2(found != expected.end(), got.itemHash);
-            const Expected& e = found->second;
-            const ItemSpec& spec = *std::find_if(items.begin(), items.end(),
-                                                 [&](const ItemSpec& s) { return s.hash == got.itemHash; });
-            const QByteArray where = "seed " + QByteArray::number(seed) + ", " + got.itemHash;
-            QVERIFY2(e.presented > 0, where);
-            QCOMPARE(got.presented, e.presented);
-            QCOMPARE(got.notReached, e.notReached);
-            QCOMPARE(got.right, e.right);
-            QCOMPARE(got.itemNumber, e.latestNumber);
-            QCOMPARE(got.slashUsed, e.slash);
-            QCOMPARE(got.randoluteUsed, e.randolute);
-            QCOMPARE(got.laterCount, e.later);
-            const std::optional<double> facility = 100.0 * e.right / e.presented;
-            QVERIFY2(Near(got.facility, facility), where + ": facility " + Show(got.facility).toLatin1());
-            const std::optional<double> discrimination = Pearson(e.pairs);
-            QVERIFY2(Near(got.discrimination, discrimination),
-                     where + ": discrimination " + Show(got.discrimination).toLatin1() + ", worked out " +
-                         Show(discrimination).toLatin1());
-            QVERIFY2(Near(got.meanSeconds, e.seconds / e.presented), where);
-            for (int choice = 0; choice < 4; ++choice)
-                QVERIFY2(Near(got.choiceShares[choice], 100.0 * e.chose[choice] / e.presented), where);
-            const QStringList flags = ExpectedFlags(spec, e, facility, discrimination);
-            QCOMPARE(ItemFlags(got), flags);
-            for (const QString& flag : flags)
-                flagsSeen.insert(flag.section(' ', 0, 2));
+        for (const auto& [path, pathFilter] : BothPaths(filter)) {
+            const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis(pathFilter);
+            QVERIFY(outcome.ok());
+            QSet<QString> flagsSeen;
+            CompareWithWorkOut(outcome.value, expected, "seed " + QByteArray::number(seed) + ", " + path,
+                               true, flagsSeen);
+            if (QTest::currentTestFailed())
+                return;
+            // The attempts are made to show every kind of flag at least once.
+            QCOMPARE(flagsSeen,
+                     (QSet<QString>{"hard", "easy", "works against the", "distractor never chosen"}));
         }
-        // The attempts are made to show every kind of flag at least once.
-        QCOMPARE(flagsSeen, (QSet<QString>{"hard", "easy", "works against the", "distractor never chosen"}));
+    }
+
+    // Removing attempts takes their answers off the kept totals: after each removal both ways of
+    // reading agree with the figures worked out over what remains, in each version. The number an
+    // item is shown under is left out of the kept totals' check: a removed latest attempt may
+    // leave it as it was.
+    void removedAttemptsLeaveTheirFigures_data() { AddEngineRows(); }
+    void removedAttemptsLeaveTheirFigures() {
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        RandomAttempts random(7);
+        QList<Attempt> remaining =
+            random.Make("version-1", SpecItems, 150) + random.Make("version-2", SpecItems.mid(2, 4), 50);
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        auto store = StoreFixture::Open(place);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        for (const Attempt& attempt : remaining)
+            QVERIFY(!store.value->Record(attempt));
+
+        struct Removal {
+            const char* what;
+            AttemptFilter filter;
+        };
+        AttemptFilter taker;
+        taker.taker = "Bo";
+        AttemptFilter span; // the attempts start a minute apart
+        span.versionHash = "version-1";
+        span.from = Epoch.addSecs(30 * 60);
+        span.to = Epoch.addSecs(90 * 60);
+        const Removal removals[]{{"a taker", taker}, {"an hour of one version", span}, {"everything", {}}};
+        for (const Removal& removal : removals) {
+            const auto removes = [&](const Attempt& a) {
+                const AttemptFilter& f = removal.filter;
+                return (f.taker.isEmpty() || a.taker == f.taker) &&
+                       (f.versionHash.isEmpty() || a.versionHash == f.versionHash) &&
+                       (!f.from.isValid() || a.started >= f.from) && (!f.to.isValid() || a.started < f.to);
+            };
+            const qsizetype before = remaining.size();
+            remaining.removeIf(removes);
+            const ResultsOutcome<int> removed = store.value->Delete(removal.filter);
+            QVERIFY(removed.ok());
+            QVERIFY2(removed.value > 0, removal.what);
+            QCOMPARE(removed.value, before - remaining.size());
+            for (const QByteArray version : {"version-1", "version-2"}) {
+                QList<Attempt> ofVersion = remaining;
+                ofVersion.removeIf([&](const Attempt& a) { return a.versionHash != version; });
+                AttemptFilter filter;
+                filter.versionHash = version;
+                for (const auto& [path, pathFilter] : BothPaths(filter)) {
+                    const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis(pathFilter);
+                    QVERIFY(outcome.ok());
+                    QSet<QString> flagsSeen;
+                    CompareWithWorkOut(outcome.value, WorkOut(ofVersion),
+                                       "after removing " + QByteArray(removal.what) + ", " + version + ", " +
+                                           path,
+                                       path == "answers", flagsSeen);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+        }
+        QVERIFY(remaining.isEmpty());
+        QCOMPARE(StoreFixture::Connect(place)->Value("SELECT COUNT(*) FROM item_totals").toInt(), 0);
     }
 
     void smallCasesByHand_data() {
@@ -388,18 +477,21 @@ private slots:
         auto store = StoreFixture::Open(fixture.FreshPlace(engine));
         QVERIFY2(store.ok(), qPrintable(store.failure->message));
         RecordByHand(*store.value, expected.attempts);
-        const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis({});
-        QVERIFY(outcome.ok());
-        QVERIFY(!outcome.value.isEmpty());
-        const ItemFigures& item = outcome.value.first();
-        QCOMPARE(item.itemHash, QByteArray("item-1"));
-        QCOMPARE(item.presented, expected.presented);
-        QCOMPARE(item.notReached, expected.notReached);
-        QCOMPARE(item.right, expected.right);
-        QVERIFY2(Near(item.facility, Optional(expected.facility)), qPrintable(Show(item.facility)));
-        QVERIFY2(Near(item.discrimination, Optional(expected.discrimination)),
-                 qPrintable(Show(item.discrimination)));
-        QCOMPARE(item.meanSeconds.has_value(), item.presented > 0);
+        for (const auto& [path, filter] : BothPaths({})) {
+            const ResultsOutcome<QList<ItemFigures>> outcome = store.value->ItemAnalysis(filter);
+            QVERIFY(outcome.ok());
+            QVERIFY2(!outcome.value.isEmpty(), path);
+            const ItemFigures& item = outcome.value.first();
+            QCOMPARE(item.itemHash, QByteArray("item-1"));
+            QCOMPARE(item.presented, expected.presented);
+            QCOMPARE(item.notReached, expected.notReached);
+            QCOMPARE(item.right, expected.right);
+            QVERIFY2(Near(item.facility, Optional(expected.facility)),
+                     path + ": " + Show(item.facility).toLatin1());
+            QVERIFY2(Near(item.discrimination, Optional(expected.discrimination)),
+                     path + ": " + Show(item.discrimination).toLatin1());
+            QCOMPARE(item.meanSeconds.has_value(), item.presented > 0);
+        }
     }
 
     void flags_data() {

@@ -1,5 +1,7 @@
 // Twenty programs record at the same time into one results file, and into one database of a
-// server, each starting on a store nobody has made yet: every attempt lands once, none fails.
+// server, each starting on a store nobody has made yet: every attempt lands once, none fails, and
+// the item analysis' kept totals come out as the answers give them.
+#include "KeptTotals.h"
 #include "StoreFixture.h"
 
 #include <QElapsedTimer>
@@ -59,6 +61,7 @@ private slots:
         QCOMPARE(stored, printed);
         QCOMPARE(plain->Value("SELECT COUNT(*) FROM answers").toInt(), Writers * AttemptsEach * Answers);
         QCOMPARE(plain->Value("SELECT COUNT(*) FROM schema_version").toInt(), 1);
+        QCOMPARE(TotalsDifference(plain->db), QString());
     }
 };
 

@@ -2,6 +2,7 @@
 // whole, a second write of an attempt is harmless, the schema is made and brought up to date, and
 // a new results file is its owner's alone.
 #include "FileFixtures.h"
+#include "KeptTotals.h"
 #include "ResultsMigration.h"
 #include "SampleAttempts.h"
 #include "StoreFixture.h"
@@ -185,27 +186,83 @@ private slots:
         }
         const QString location = QStringLiteral("test store");
         auto plain = StoreFixture::Connect(place);
-        const SchemaStep first = SchemaSteps().first();
+        // Steps after the program's own.
+        const int latest = LatestSchemaVersion();
         const SchemaStep broken{
-            2, {"ALTER TABLE attempts ADD COLUMN room TEXT", "CREATE TABLE answers (x INTEGER)"}};
-        std::optional<ResultsFailure> failure = MigrateSchema(plain->db, engine, location, {first, broken});
+            latest + 1, {"ALTER TABLE attempts ADD COLUMN room TEXT", "CREATE TABLE answers (x INTEGER)"}};
+        std::optional<ResultsFailure> failure =
+            MigrateSchema(plain->db, engine, location, SchemaSteps() + QList{broken});
         QVERIFY(failure);
         QCOMPARE(failure->kind, ResultsFailure::Kind::Failed);
         QVERIFY2(failure->message.startsWith("The results"), qPrintable(failure->message));
-        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), 1);
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), latest);
         QVERIFY(!plain->Value("SELECT COUNT(room) FROM attempts").isValid());
 
-        const SchemaStep second{2, {"ALTER TABLE attempts ADD COLUMN room TEXT"}};
-        const SchemaStep third{3, {"UPDATE attempts SET room = 'B12'"}};
-        failure = MigrateSchema(plain->db, engine, location, {first, second, third});
+        const SchemaStep second{latest + 1, {"ALTER TABLE attempts ADD COLUMN room TEXT"}};
+        const SchemaStep third{latest + 2, {"UPDATE attempts SET room = 'B12'"}};
+        const QList<SchemaStep> steps = SchemaSteps() + QList{second, third};
+        failure = MigrateSchema(plain->db, engine, location, steps);
         QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
-        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), 3);
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), latest + 2);
         QCOMPARE(plain->Value("SELECT COUNT(*) FROM schema_version").toInt(), 1);
         QCOMPARE(plain->Value("SELECT room FROM attempts").toString(), QString("B12"));
         QCOMPARE(plain->Value("SELECT COUNT(*) FROM answers").toInt(), 4);
         // Up to date: nothing runs again.
-        QVERIFY(!MigrateSchema(plain->db, engine, location, {first, second, third}));
-        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), 3);
+        QVERIFY(!MigrateSchema(plain->db, engine, location, steps));
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), latest + 2);
+    }
+
+    // Recording keeps the item analysis' totals as the answers give them; a store of version 1
+    // holds answers but no totals, and bringing it up to date fills them from its answers.
+    void totalsFollowTheAnswers_data() { AddEngineRows(); }
+    void totalsFollowTheAnswers() {
+        QFETCH(ResultsEngine, engine);
+        REQUIRE_SERVER_FOR(engine, fixture);
+        const StoreFixture::Place place = fixture.FreshPlace(engine);
+        QList<ItemFigures> recorded;
+        {
+            auto store = StoreFixture::Open(place);
+            QVERIFY2(store.ok(), qPrintable(store.failure->message));
+            // Two versions sharing nothing; runs left unfinished, and one of a single answer
+            // that has no rest score.
+            for (int run = 0; run < 10; ++run) {
+                Attempt attempt = SampleAttempt(run == 5 ? 1 : 6, 1 + run % 2);
+                attempt.started = attempt.started.addSecs(run * 60);
+                for (AnswerRecord& answer : attempt.answers) {
+                    answer.right = (answer.position + run) % 3 != 0;
+                    if (run % 4 == 3 && answer.position > 3)
+                        answer.chosen.clear();
+                }
+                QVERIFY(!store.value->Record(attempt));
+            }
+            recorded = store.value->ItemAnalysis({}).value;
+        }
+        auto plain = StoreFixture::Connect(place);
+        QCOMPARE(TotalsDifference(plain->db), QString());
+        // Six items of each version, and the first item of the second under another number in the
+        // run of a single answer.
+        const int rows = plain->Value("SELECT COUNT(*) FROM item_totals").toInt();
+        QCOMPARE(rows, 13);
+
+        QVERIFY(plain->Exec("DROP TABLE item_totals"));
+        QVERIFY(plain->Exec("UPDATE schema_version SET version = 1"));
+        auto store = StoreFixture::Open(place);
+        QVERIFY2(store.ok(), qPrintable(store.failure->message));
+        QCOMPARE(plain->Value("SELECT version FROM schema_version").toInt(), LatestSchemaVersion());
+        QCOMPARE(plain->Value("SELECT COUNT(*) FROM item_totals").toInt(), rows);
+        QCOMPARE(TotalsDifference(plain->db), QString());
+        const QList<ItemFigures> migrated = store.value->ItemAnalysis({}).value;
+        QCOMPARE(migrated.size(), recorded.size());
+        for (qsizetype i = 0; i < migrated.size(); ++i) {
+            QCOMPARE(migrated[i].itemHash, recorded[i].itemHash);
+            QCOMPARE(migrated[i].itemNumber, recorded[i].itemNumber);
+            QCOMPARE(migrated[i].presented, recorded[i].presented);
+            QCOMPARE(migrated[i].notReached, recorded[i].notReached);
+            QCOMPARE(migrated[i].rightChoice, recorded[i].rightChoice);
+            QCOMPARE(migrated[i].discrimination.has_value(), recorded[i].discrimination.has_value());
+            if (migrated[i].discrimination)
+                QVERIFY(std::abs(*migrated[i].discrimination - *recorded[i].discrimination) < 1e-12);
+        }
     }
 
     // A file of a newer version of the program is refused and not touched, byte for byte.
