@@ -344,6 +344,14 @@ const HandCase HandCases[]{
     {"everyone right", {"1+ 2+", "1+ 2-", "1+ 2+"}, 3, 0, 3, 100, None},
     {"everyone wrong", {"1- 2+", "1- 2-"}, 2, 0, 0, 0, None},
     {"the rest score never varies", {"1+ 2+ 3+", "1- 2+ 3+"}, 2, 0, 1, 50, None},
+    // Three rest scores of 3/5: their sums leave a variance of a few units in the last place.
+    {"the rest score never varies, in fifths",
+     {"1+ 2+ 3+ 4+ 5- 6-", "1- 2+ 3+ 4+ 5- 6-", "1+ 2+ 3+ 4+ 5- 6-"},
+     3,
+     0,
+     2,
+     200.0 / 3,
+     None},
     {"two answers agreeing", {"1+ 2+", "1- 2-"}, 2, 0, 1, 50, 1},
     {"two answers disagreeing", {"1+ 2-", "2+ 1-"}, 2, 0, 1, 50, -1},
     // The rest score is the same under each number the item had, but differs between them.
