@@ -28,6 +28,7 @@ AttemptTableModel::AttemptTableModel(ResultsStore& store, QObject* parent)
 
 void AttemptTableModel::SetFilter(const AttemptFilter& filter) {
     m_filter = filter;
+    m_filtered = true;
     Reload();
 }
 
@@ -128,5 +129,7 @@ void AttemptTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount)
         return;
     m_order = {SortColumns[column], order == Qt::DescendingOrder};
-    Reload();
+    // A view sorts as soon as it is given the model; there is nothing to read before the filter.
+    if (m_filtered)
+        Reload();
 }

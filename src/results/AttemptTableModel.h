@@ -25,7 +25,8 @@ public:
 
     explicit AttemptTableModel(ResultsStore& store, QObject* parent = nullptr);
 
-    // Reads the count and the first page anew. A failure leaves the table empty and is kept.
+    // Reads the count and the first page anew (the table is empty before the first filter). A
+    // failure leaves the table empty and is kept.
     void SetFilter(const AttemptFilter& filter);
     const AttemptFilter& Filter() const { return m_filter; }
     const std::optional<ResultsFailure>& Failure() const { return m_failure; }
@@ -46,6 +47,7 @@ private:
     ResultsStore& m_store;
     AttemptFilter m_filter;
     AttemptOrder m_order;
+    bool m_filtered = false; // nothing is read before the first filter
     QList<Attempt> m_rows;
     int m_total = 0;
     std::optional<ResultsFailure> m_failure;

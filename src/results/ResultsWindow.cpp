@@ -143,17 +143,18 @@ void ResultsWindow::BuildTabs() {
     m_itemView->horizontalHeader()->resizeSection(ItemAnalysisModel::QuestionColumn, 220);
     m_itemView->horizontalHeader()->setStretchLastSection(true);
     m_itemView->setToolTip("Double-click an item to choose it in the Designer.");
-    m_charts = new ResultsCharts(m_tabs);
+    // The charts are made when their tab is first shown: Qt Charts takes a while to start.
+    m_chartsPage = new QWidget(m_tabs);
+    new QVBoxLayout(m_chartsPage);
     m_tabs->addTab(m_attemptView, "&Attempts");
     m_tabs->addTab(m_itemView, "&Items");
-    m_tabs->addTab(m_charts, "C&harts");
+    m_tabs->addTab(m_chartsPage, "C&harts");
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { TabShown(); });
     connect(m_itemView, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (const int number = m_items.ItemNumberAt(index.row()); number > 0)
             emit itemChosen(number);
     });
-    connect(m_charts, &ResultsCharts::itemChosen, this, &ResultsWindow::itemChosen);
     connect(m_attemptView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowTakerChart(); });
 }
@@ -259,6 +260,13 @@ void ResultsWindow::ShowStatus() {
 }
 
 void ResultsWindow::TabShown() {
+    if (m_tabs->currentIndex() == ChartsTab && !m_charts) {
+        m_charts = new ResultsCharts(m_chartsPage);
+        m_chartsPage->layout()->setContentsMargins(0, 0, 0, 0);
+        m_chartsPage->layout()->addWidget(m_charts);
+        connect(m_charts, &ResultsCharts::itemChosen, this, &ResultsWindow::itemChosen);
+        m_analysisStale = true;
+    }
     if (m_tabs->currentIndex() == AttemptsTab || !m_analysisStale)
         return;
     ShowAnalysis();
@@ -278,12 +286,16 @@ void ResultsWindow::ShowAnalysis() {
         figures.append(m_items.FiguresAt(row));
         numbers.append(m_items.ItemNumberAt(row));
     }
+    if (!m_charts)
+        return;
     m_charts->ShowScores(scores.value);
     m_charts->ShowItems(figures, numbers);
     ShowTakerChart();
 }
 
 void ResultsWindow::ShowTakerChart() {
+    if (!m_charts)
+        return;
     const QString taker = SelectedTaker();
     if (taker.isEmpty()) {
         m_charts->ShowTaker({}, {});

@@ -78,6 +78,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTableView* m_attemptView = nullptr;
     QTableView* m_itemView = nullptr;
-    ResultsCharts* m_charts = nullptr;
+    QWidget* m_chartsPage = nullptr;
+    ResultsCharts* m_charts = nullptr; // made when the charts' tab is first shown
     QLabel* m_status = nullptr;
 };

@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(chosen[0][0].toInt(), 2);
 
         // The score chart counts each attempt in its bin: 33, 66, 66, 100, 33, 100 (Dee).
+        Find<QTabWidget>(*window, "tabResults")->setCurrentIndex(2);
         auto* scores = Find<QChartView>(*window, "chtScores");
         auto* bars = qobject_cast<QBarSeries*>(scores->chart()->series().value(0));
         QVERIFY(bars);
