@@ -14,3 +14,8 @@ cmake --build "$root/build-bench" -j2 --target bench_designer bench_designer_win
 "$root/build-bench/bench/bench_designer" "$@"
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_designer_window" "$@"
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_tools" "$@"
+# The results need PostgreSQL's programs for their private server, as the tests do.
+ensure_packages postgresql
+cmake --build "$root/build-bench" -j2 --target bench_results bench_results_window
+"$root/build-bench/bench/bench_results" "$@"
+QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/bench_results_window" "$@"
