@@ -2,11 +2,13 @@
 
 #include "Commands.h"
 #include "ToolStreams.h"
+#include "WholeFile.h"
 
 #include "ItemFlags.h"
 #include "ResultsCsv.h"
 #include "SqlResultsStore.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,7 +16,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <variant>
 
@@ -206,16 +207,16 @@ int Export(ResultsStore& store, const AttemptFilter& filter, const QString& what
         Err() << "export takes attempts, answers or items, not \"" << what << '"' << Qt::endl;
         return UsageExitCode;
     }
-    // Written whole or not at all: a failure part-way leaves an earlier file as it was.
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly)) {
-        Err() << outPath << ": " << out.errorString() << Qt::endl;
-        return 1;
-    }
-    if (const std::optional<ResultsFailure> failure = write(store, filter, out))
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    if (const std::optional<ResultsFailure> failure = write(store, filter, csv))
         return Failed(*failure);
-    if (!out.commit()) {
-        Err() << outPath << ": " << out.errorString() << Qt::endl;
+    // Written whole or not at all, like every file the program writes: a failure part-way leaves an
+    // earlier file as it was, and a link out of the folder is not written through. Results name
+    // their takers, so the file is the user's alone.
+    QString reason;
+    if (!ReplaceFileWhole(outPath, csv.data(), &reason, FileAccess::Private)) {
+        Err() << outPath << ": " << reason << Qt::endl;
         return 1;
     }
     return 0;

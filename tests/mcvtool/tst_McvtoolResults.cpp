@@ -168,6 +168,26 @@ private slots:
         QTEST(int(lines.size()) - 2, "rows"); // the header, and nothing after the last CRLF
     }
 
+    // An export names its takers: it is the user's alone, and it is never written through a link
+    // that leads out of its folder.
+    void exportIsPrivateAndNotWrittenThroughLinks() {
+        const QString out = dir.filePath("private.csv");
+        QVERIFY(Tool({"results", "export", "attempts", out, "--file", file}).exitCode == 0);
+        QCOMPARE(QFile(out).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("kept.txt");
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept\n") > 0);
+        kept.close();
+        const QString link = dir.filePath("link.csv");
+        QVERIFY(QFile::link(target, link));
+        const Run run = Tool({"results", "export", "attempts", link, "--file", file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+    }
+
     void mistakesAreRefused_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
