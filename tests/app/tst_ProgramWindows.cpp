@@ -62,6 +62,46 @@ void Click(QWidget& window, const QString& name) {
 class tst_ProgramWindows : public QObject {
     Q_OBJECT
 private slots:
+    // A results file that refuses is told once, however many runs end meanwhile; the runs are kept
+    // and land once the file takes them.
+    void aRefusingResultsFileIsToldOnceAndLosesNothing() {
+        QTemporaryDir folder;
+        WriteDatabase(folder.path(), "class.mcv");
+        ProgramRegistry registry(folder.path());
+        const QString resultsFile = registry.windows.Results().ResultsFile();
+        {
+            QFile notes(resultsFile);
+            QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("somebody's notes\n") > 0);
+        }
+        QVERIFY(registry.windows.Start());
+        Click(registry.windows.MainMenu(), "cmdMenu0");
+        frmMain& quiz = registry.windows.QuizScreen();
+        const auto endRun = [&] {
+            registry.messages.answers.enqueue(MsgResult::Yes); // End the test now?
+            Click(quiz, "cmdButtons5");
+            registry.windows.Results().Flush();
+            QCoreApplication::processEvents();
+        };
+        const auto faultsTold = [&] {
+            return std::count_if(
+                registry.messages.shown.begin(), registry.messages.shown.end(),
+                [](const MessageRequest& shown) { return shown.text.contains("not a database"); });
+        };
+        endRun();
+        QCOMPARE(faultsTold(), 1);
+        quiz.RestartQuiz(false, 0);
+        endRun();
+        QCOMPARE(faultsTold(), 1);
+
+        QVERIFY(QFile::rename(resultsFile, resultsFile + ".txt"));
+        quiz.RestartQuiz(false, 0);
+        endRun();
+        QCOMPARE(faultsTold(), 1);
+        auto store = SqlResultsStore::OpenFile(resultsFile);
+        QVERIFY(store.ok());
+        QCOMPARE(store.value->CountAttempts({}).value, 3);
+    }
+
     // A run ended in the quiz screen is kept in the program's results file, shows in the Results
     // window the Designer opens, and in mcvtool's listing of that file.
     void aRunEndedInTheQuizShowsInTheResults() {
