@@ -11,4 +11,6 @@ cmake --build build-test --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
+# The results' tests run on a real PostgreSQL server, installed above: they fail rather than skip.
+export VELTROM_REQUIRE_POSTGRES=1
 ctest --test-dir build-test --output-on-failure --timeout 300

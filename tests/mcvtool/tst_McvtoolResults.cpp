@@ -103,8 +103,10 @@ private slots:
     void itemsAsJson() {
         QFETCH(ResultsEngine, engine);
         if (engine == ResultsEngine::PostgreSQL) {
-            if (!server.Installed())
+            if (!server.Installed()) {
+                QVERIFY2(!PostgresServer::Required(), "PostgreSQL is required here but not installed");
                 QSKIP("PostgreSQL is not installed");
+            }
             QVERIFY2(server.Running(), qPrintable(server.Failure()));
         }
         const Run run = Tool(QStringList{"results", "items", "--json"} + Place(engine));

@@ -95,8 +95,10 @@ private:
 // At the start of a test over the server: skips without PostgreSQL, fails without a running server.
 #define REQUIRE_SERVER(fixture)                                                                              \
     do {                                                                                                     \
-        if (!(fixture).server.Installed())                                                                   \
+        if (!(fixture).server.Installed()) {                                                                 \
+            QVERIFY2(!PostgresServer::Required(), "PostgreSQL is required here but not installed");          \
             QSKIP("PostgreSQL is not installed (no /usr/lib/postgresql/<version>/bin/initdb)");              \
+        }                                                                                                    \
         QVERIFY2((fixture).server.Running(), qPrintable((fixture).server.Failure()));                        \
     } while (false)
 

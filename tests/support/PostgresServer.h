@@ -30,6 +30,9 @@ public:
     // Whether PostgreSQL's programs are here (under /usr/lib/postgresql/<version>/bin, the highest
     // version, or in the folder VELTROM_POSTGRES_BIN names).
     bool Installed() const { return !binFolder.isEmpty(); }
+    // test.sh sets VELTROM_REQUIRE_POSTGRES: there a missing PostgreSQL fails the tests instead of
+    // skipping them, since it installs PostgreSQL itself.
+    static bool Required() { return qEnvironmentVariableIsSet("VELTROM_REQUIRE_POSTGRES"); }
     bool Running() const { return running; }
     // Why the server is not running, with the end of its log.
     QString Failure() const { return failure; }
