@@ -18,17 +18,7 @@ RecorderReport ResultsRecorder::Record(const Attempt& attempt) {
 }
 
 RecorderReport ResultsRecorder::Retry() {
-    RecorderReport report;
-    ResultsOutcome<std::unique_ptr<SqlResultsStore>> file =
-        SqlResultsStore::OpenFile(filePath, busyTimeoutMs);
-    if (!file.ok()) {
-        report.fileFailure = file.failure;
-        return Finish(report, nullptr);
-    }
-    report.fileFailure = WriteHeld(*file.value);
-    if (!report.fileFailure)
-        Send(*file.value, report);
-    return Finish(report, file.value.get());
+    return Pass(true);
 }
 
 void ResultsRecorder::UseServer(ServerOpener opener) {
@@ -36,6 +26,10 @@ void ResultsRecorder::UseServer(ServerOpener opener) {
 }
 
 RecorderReport ResultsRecorder::SendWaiting() {
+    return Pass(false);
+}
+
+RecorderReport ResultsRecorder::Pass(bool writeHeld) {
     RecorderReport report;
     ResultsOutcome<std::unique_ptr<SqlResultsStore>> file =
         SqlResultsStore::OpenFile(filePath, busyTimeoutMs);
@@ -43,7 +37,10 @@ RecorderReport ResultsRecorder::SendWaiting() {
         report.fileFailure = file.failure;
         return Finish(report, nullptr);
     }
-    Send(*file.value, report);
+    if (writeHeld)
+        report.fileFailure = WriteHeld(*file.value);
+    if (!report.fileFailure)
+        Send(*file.value, report);
     return Finish(report, file.value.get());
 }
 

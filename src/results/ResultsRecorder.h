@@ -52,6 +52,8 @@ public:
     void UseServer(ServerOpener openServer);
 
 private:
+    // Opens the file, writes the held attempts when asked, then sends the waiting ones.
+    RecorderReport Pass(bool writeHeld);
     std::optional<ResultsFailure> WriteHeld(SqlResultsStore& file);
     void Send(SqlResultsStore& file, RecorderReport& report);
     RecorderReport Finish(RecorderReport report, SqlResultsStore* file) const;

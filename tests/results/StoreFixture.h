@@ -78,6 +78,13 @@ public:
     Place FreshPlace(ResultsEngine engine) {
         return engine == ResultsEngine::SQLite ? Place{FreshFile(), {}} : Place{{}, FreshDatabase()};
     }
+    // How results_writer is told the place: "file PATH" or "server HOST PORT DATABASE USER".
+    static QStringList WriterArguments(const Place& place) {
+        return place.file.isEmpty()
+                   ? QStringList{"server", place.server.host, QString::number(place.server.port),
+                                 place.server.database, place.server.user}
+                   : QStringList{"file", place.file};
+    }
     static ResultsOutcome<std::unique_ptr<SqlResultsStore>> Open(const Place& place) {
         return place.file.isEmpty() ? SqlResultsStore::OpenServer(place.server)
                                     : SqlResultsStore::OpenFile(place.file);

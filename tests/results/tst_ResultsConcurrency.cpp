@@ -22,11 +22,7 @@ private slots:
         constexpr int AttemptsEach = 100;
         constexpr int Answers = 10;
         const StoreFixture::Place place = fixture.FreshPlace(engine);
-        QStringList arguments =
-            engine == ResultsEngine::SQLite
-                ? QStringList{"file", place.file}
-                : QStringList{"server", place.server.host, QString::number(place.server.port),
-                              place.server.database, place.server.user};
+        QStringList arguments = StoreFixture::WriterArguments(place);
         arguments << QString::number(AttemptsEach) << QString::number(Answers);
 
         QElapsedTimer clock;

@@ -434,11 +434,7 @@ private slots:
         constexpr int Answers = 50;
         constexpr int Kills = 8;
         const StoreFixture::Place place = fixture.FreshPlace(engine);
-        QStringList arguments =
-            engine == ResultsEngine::SQLite
-                ? QStringList{"file", place.file}
-                : QStringList{"server", place.server.host, QString::number(place.server.port),
-                              place.server.database, place.server.user};
+        QStringList arguments = StoreFixture::WriterArguments(place);
         arguments << "100000" << QString::number(Answers);
         QRandomGenerator random(20261213);
         QStringList stored;
