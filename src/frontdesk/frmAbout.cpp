@@ -4,6 +4,7 @@
 #include "Launcher.h"
 #include "Program.h"
 #include "ProgramInfo.h"
+#include "UiFont.h"
 #include "WidgetHelpers.h"
 #include "clsLabelHover.h"
 
@@ -52,7 +53,7 @@ QString Description() {
 // The title over a light grey copy one pixel down and to the right.
 QWidget* ShadowedTitle(QWidget* parent) {
     auto* area = new QWidget(parent);
-    QFont font("Segoe UI", 14);
+    QFont font = UiFont(14);
     font.setBold(true);
     auto* shadow = PlainLabel("lblTitleShadow", ProgramTitle, area);
     auto* title = PlainLabel("lblTitle", ProgramTitle, area);
@@ -91,7 +92,7 @@ frmAbout::frmAbout(Program& program, QWidget* owner) : QDialog(owner), m_program
     setWindowTitle("About");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
 
     auto* emblem = new QLabel(this);
     emblem->setObjectName("imgEmblem");

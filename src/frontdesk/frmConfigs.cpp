@@ -1,4 +1,5 @@
 #include "frmConfigs.h"
+#include "UiFont.h"
 
 #include "Messages.h"
 #include "Program.h"
@@ -48,7 +49,7 @@ frmConfigs::frmConfigs(Program& program, QWidget* owner)
     setObjectName("frmConfigs");
     setWindowTitle("Configurations");
     setModal(true);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
 
     auto* frames = new QVBoxLayout;
     frames->addWidget(BuildFrame("General", ConfigBox::ShowCreateButt, ConfigBox::AskExit));

@@ -1,4 +1,5 @@
 #include "frmForgotPass.h"
+#include "UiFont.h"
 
 #include "CLabel.h"
 #include "Helpers.h"
@@ -27,7 +28,7 @@ frmForgotPass::frmForgotPass(Program& program, QWidget* owner)
       m_program(program) {
     setObjectName("frmForgotPass");
     setModal(true);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     BuildRecovery();
     BuildEdit();
 }

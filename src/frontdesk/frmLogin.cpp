@@ -1,4 +1,5 @@
 #include "frmLogin.h"
+#include "UiFont.h"
 
 #include "Helpers.h"
 #include "Messages.h"
@@ -30,7 +31,7 @@ frmLogin::frmLogin(Program& program, QWidget* owner)
     setObjectName("frmLogin");
     setWindowTitle("Administrator Login");
     setModal(true);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
 
     auto* label1 = new QLabel(
         "The database is protected. If you are the author, please enter the &password to access it.", this);

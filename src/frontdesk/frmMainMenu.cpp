@@ -1,6 +1,7 @@
 // Construction, the start-up sequence, the list and the info panel, and the option buttons.
 // The commands are in frmMainMenuCommands.cpp.
 #include "frmMainMenu.h"
+#include "UiFont.h"
 
 #include "DatabaseCommands.h"
 #include "DatabaseFolder.h"
@@ -27,7 +28,6 @@
 
 namespace {
 constexpr char UnreadableTitle[] = "Error";
-constexpr char PreferredFont[] = "Segoe UI";
 } // namespace
 
 frmMainMenu::frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGuard& instance)
@@ -38,7 +38,7 @@ frmMainMenu::frmMainMenu(Program& program, MainMenuWindows& windows, InstanceGua
     // Fixed size, and no minimise, maximise or close box: "Exit Program" is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont(PreferredFont, 9));
+    setFont(UiFont(9));
     m_controls = BuildMainMenuControls(*this);
     ConnectControls();
     connect(&m_program.session(), &ProgramSession::soundChanged, this, &frmMainMenu::ShowSoundCaption);
@@ -96,22 +96,27 @@ bool frmMainMenu::Load() {
     show();
     raise();
     activateWindow();
+#ifdef Q_OS_WIN
     // Told once a run, over the window once it is on screen (built before, the notice kept the
     // menu from showing): until the Designer Page first closes every load is a first run.
-    if (!m_loadedBefore && session.FirstRun() && !FontInstalled(PreferredFont))
+    // Elsewhere the program uses the desktop's own font and has nothing to tell.
+    if (!m_loadedBefore && session.FirstRun() && !FontInstalled(WindowsUiFontFamily))
         QTimer::singleShot(0, this, &frmMainMenu::TellMissingFont);
+#endif
     m_loadedBefore = true;
     return true;
 }
 
+#ifdef Q_OS_WIN
 void frmMainMenu::TellMissingFont() {
     m_program.services().messages.ShowMessage(
         QString("You don't currently have the font \"%1\" installed on your machine, though this program "
                 "heavily uses the font on the whole UI, and without it, some things may look ugly.\n"
                 "It should come pre-installed on Windows OS by Microsoft.")
-            .arg(PreferredFont),
+            .arg(WindowsUiFontFamily),
         MsgIcon::Information, MsgButtons::OK, QString(ProgramTitle) + " - Missing Font", this);
 }
+#endif
 
 bool frmMainMenu::ListAllFiles() {
     QComboBox& list = *m_controls.cboFileList;

@@ -53,7 +53,9 @@ private:
     QString SelectedPath() const;
     void ShowVersionLabel();
     void ShowSoundCaption();
+#ifdef Q_OS_WIN
     void TellMissingFont();
+#endif
 
     void StartQuiz();
     void EnterDesigner();

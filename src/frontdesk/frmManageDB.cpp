@@ -1,4 +1,5 @@
 #include "frmManageDB.h"
+#include "UiFont.h"
 
 #include "AppPaths.h"
 #include "DatabaseCommands.h"
@@ -40,7 +41,7 @@ frmManageDB::frmManageDB(Program& program, frmLogin& login, ManageDBDesigner& de
       m_program(program), m_login(login), m_designer(designer) {
     setObjectName("frmManageDB");
     setModal(true);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     BuildControls();
 }
 

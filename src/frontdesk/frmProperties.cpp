@@ -1,4 +1,5 @@
 #include "frmProperties.h"
+#include "UiFont.h"
 
 #include "DatabaseCommands.h"
 #include "Helpers.h"
@@ -48,7 +49,7 @@ frmProperties::frmProperties(Program& program, frmForgotPass& securityEditor, QW
       m_program(program), m_securityEditor(securityEditor) {
     setObjectName("frmProperties");
     setModal(true);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     BuildControls();
 }
 

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "ProgramSettings.h"
+#include "UiFont.h"
 #include "WidgetHelpers.h"
 #include "WindowPlacement.h"
 
@@ -32,7 +33,7 @@ frmTip::frmTip(Program& program, QWidget* owner)
     setWindowTitle("Tip of the Day");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     setFixedSize(432, 232);
 
     auto* panel = new QFrame(this);
@@ -53,7 +54,7 @@ frmTip::frmTip(Program& program, QWidget* owner)
 
     auto* heading = new QLabel("Did you know...", panel);
     heading->setObjectName("Label1");
-    QFont bold("Segoe UI", 12);
+    QFont bold = UiFont(12);
     bold.setBold(true);
     heading->setFont(bold);
     heading->setGeometry(62, 20, 240, 24);

@@ -1,4 +1,5 @@
 #include "frmHelp.h"
+#include "UiFont.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ frmHelp::frmHelp(Program&, QWidget* owner) : QDialog(owner) {
     setWindowTitle("Help");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
 
     auto* terms = new QGridLayout;
     terms->setHorizontalSpacing(14);

@@ -1,4 +1,5 @@
 #include "frmHint.h"
+#include "UiFont.h"
 
 #include "ColorCodes.h"
 #include "Prediction.h"
@@ -47,8 +48,7 @@ frmHint::frmHint(Program& program, QWidget* owner) : QDialog(owner), m_program(p
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
-    QFont font("Segoe UI");
-    font.setPointSizeF(8.25);
+    const QFont font = UiFont(8.25);
     setFont(font);
     setFixedSize(ChartWidth + 16, ChartHeight + 50);
 

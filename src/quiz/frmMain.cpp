@@ -1,6 +1,7 @@
 // Loading, the public procedures and mirroring the run into the controls. The handlers of
 // clicks, keys, icons and closing are in frmMainEvents.cpp.
 #include "frmMain.h"
+#include "UiFont.h"
 
 #include "CLabel.h"
 #include "ColorCodes.h"
@@ -34,7 +35,7 @@ frmMain::frmMain(Program& program)
     Q_INIT_RESOURCE(quiz);
     setObjectName("frmMain");
     setWindowFlags(NormalWindowFlags);
-    setFont(QFont("Segoe UI", NormalFontPoints));
+    setFont(UiFont(NormalFontPoints));
     // Created before the labels they watch, so they are destroyed first: a label's destructor
     // still sends events through their filters.
     m_viewResultHover = new clsLabelHover(this);

@@ -1,4 +1,5 @@
 #include "frmResult.h"
+#include "UiFont.h"
 
 #include "Clock.h"
 #include "DataError.h"
@@ -73,7 +74,7 @@ frmResult::frmResult(Program& program, ResultActions& actions, QWidget* parent)
     setWindowTitle("Test Result");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     setFixedSize(WindowWidth, WindowHeight);
     BuildStatistics();
     BuildGradePanel();
@@ -121,7 +122,7 @@ void frmResult::BuildStatistics() {
 }
 
 void frmResult::BuildGradePanel() {
-    QFont large("Segoe UI", 24);
+    QFont large = UiFont(24);
     large.setBold(true);
     const std::tuple<const char*, const char*, const char*, QColor> figures[] = {
         {"Score", "lblScore", "lblScoreSd", QColor(0, 0, 128)},
@@ -139,7 +140,7 @@ void frmResult::BuildGradePanel() {
     m_genuineness->setCursor(Qt::WhatsThisCursor);
     m_genuineness->installEventFilter(this);
 
-    QFont remark("Segoe UI", 11);
+    QFont remark = UiFont(11);
     remark.setBold(true);
     AddShadowedFigure(this, "lblPerfect0", "lblPerfect1",
                       {Margin, PanelTop + 70, WindowWidth - 2 * Margin, 26}, remark, QColor(128, 0, 0));

@@ -1,4 +1,5 @@
 #include "frmExtractor.h"
+#include "UiFont.h"
 
 #include "Launcher.h"
 #include "Messages.h"
@@ -63,7 +64,7 @@ frmExtractor::frmExtractor(InstallerServices services, QWidget* owner)
     setObjectName("frmExtractor");
     setWindowTitle("Install MC Veltrom");
     setWindowIcon(QIcon(TitlePicture));
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     setMouseTracking(true); // the background empties the description
 
     // Built in the order the keyboard visits them.

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "ToolsDesigner.h"
+#include "UiFont.h"
 #include "WidgetHelpers.h"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ frmFind::frmFind(Program& program, ToolsDesigner& designer, QWidget* owner)
       m_program(program), m_designer(designer) {
     setObjectName("frmFind");
     setWindowTitle(FindTitle);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     BuildControls();
 }
 

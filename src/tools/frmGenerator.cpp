@@ -1,4 +1,5 @@
 #include "frmGenerator.h"
+#include "UiFont.h"
 
 #include "ColorCodes.h"
 #include "Helpers.h"
@@ -40,7 +41,7 @@ frmGenerator::frmGenerator(Program& program, ToolsDesigner& designer, QWidget* o
       m_program(program), m_designer(designer) {
     setObjectName("frmGenerator");
     setModal(true);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     BuildControls();
 }
 

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "Program.h"
 #include "ToolsDesigner.h"
+#include "UiFont.h"
 #include "WidgetHelpers.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ frmTextEditor::frmTextEditor(Program& program, ToolsDesigner& designer, QWidget*
       m_program(program), m_designer(designer) {
     setObjectName("frmTextEditor");
     setWindowTitle(EditorTitle);
-    setFont(QFont("Segoe UI", 9));
+    setFont(UiFont(9));
     BuildControls();
     ResetControls();
 }

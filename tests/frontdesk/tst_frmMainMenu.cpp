@@ -649,11 +649,16 @@ private slots:
         QTest::addColumn<bool>("firstRun");
         QTest::addColumn<QStringList>("expected");
 
+#ifdef Q_OS_WIN
         const QString fontNotice =
             "You don't currently have the font \"Segoe UI\" installed on your machine, though this program "
             "heavily uses the font on the whole UI, and without it, some things may look ugly.\n"
             "It should come pre-installed on Windows OS by Microsoft.";
         const QStringList firstRun = FontInstalled("Segoe UI") ? QStringList{} : QStringList{fontNotice};
+#else
+        // Elsewhere the program uses the desktop's own font: there is nothing to tell.
+        const QStringList firstRun;
+#endif
         QTest::addRow("first run") << SettingPairs{} << true << firstRun;
         QTest::addRow("later run") << SettingPairs{} << false << QStringList{};
         QTest::addRow("a setting that is no number")
