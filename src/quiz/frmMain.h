@@ -116,6 +116,8 @@ private:
     bool HandleKeyPress(const QKeyEvent& key);
     bool HandleKeyRelease(const QKeyEvent& key);
     void ClickAnswer(int slot);
+    // A key's answer (AnswerSlotOfKey): false when it answers nothing on this item.
+    bool AnswerByKey(int slot);
     void ClickTrueFalse(int label);
     void ClickButton(RunButton button);
     void ToggleScreenMode();

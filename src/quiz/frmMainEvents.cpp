@@ -1,6 +1,8 @@
 // The quiz screen's handlers: clicks, keys, the icons, the display modes, activation and closing.
 #include "frmMain.h"
 
+#include "AnswerKeys.h"
+
 #include "Clock.h"
 #include "Lockout.h"
 #include "Messages.h"
@@ -124,12 +126,35 @@ bool frmMain::HandleKeyPress(const QKeyEvent& key) {
     case Qt::Key_F11:
         ToggleScreenMode();
         return true;
+    case Qt::Key_E:
+        if (!letter || !controls.EndTestEnabled)
+            return false;
+        Follow(m_run.EndTest());
+        return true;
     case Qt::Key_Space:
         // Ctrl+Space acts when released; the focused button must not take the press.
         return modifiers == Qt::ControlModifier;
     default:
+        return letter && AnswerByKey(AnswerSlotOfKey(key.key()));
+    }
+}
+
+bool frmMain::AnswerByKey(int slot) {
+    if (slot == 0)
+        return false;
+    switch (m_run.Item().Area) {
+    case AnswerArea::Choices:
+        ClickAnswer(slot);
+        return true;
+    case AnswerArea::TrueFalse:
+        if (slot > 2)
+            return false;
+        ClickTrueFalse(slot);
+        return true;
+    case AnswerArea::None:
         return false;
     }
+    return false;
 }
 
 bool frmMain::HandleKeyRelease(const QKeyEvent& key) {

@@ -27,12 +27,14 @@ private slots:
         QCOMPARE(window.windowTitle(), "Help");
 
         const std::pair<const char*, const char*> hotkeys[] = {
+            {"1-4, A-D", "Answers with choice A to D (1 and 2: True and False)."},
             {"N", "Next - Go to the next question."},
             {"S", "Slash! - Discards two incorrect answers."},
             {"R", "Randolute - Predicts a possible correct answer."},
             {"L", "Later - Skips a question."},
             {"F1", "Toggles the Review tray."},
             {"F5", "Restart - Starts the quiz over."},
+            {"E", "End Test - Ends the quiz session."},
             {"F11", "Switches between full and normal screen."},
         };
         int row = 0;

@@ -246,6 +246,19 @@ private slots:
             << "answered disablerestart" << int(Qt::Key_F5) << none << true << "restarts 0";
         QTest::addRow("Alt+Right") << "answered" << int(Qt::Key_Right) << int(Qt::AltModifier) << true
                                    << "page 1";
+        QTest::addRow("2 answers B") << "fresh" << int(Qt::Key_2) << none << true << "answers 1 0";
+        QTest::addRow("A answers A") << "fresh" << int(Qt::Key_A) << none << true << "answers 0 1";
+        QTest::addRow("D answers D") << "fresh" << int(Qt::Key_D) << none << true << "answers 0 1";
+        QTest::addRow("B after an answer") << "answered" << int(Qt::Key_B) << none << true << "answers 0 1";
+        QTest::addRow("Alt+B is no answer")
+            << "fresh" << int(Qt::Key_B) << int(Qt::AltModifier) << true << "answers 0 0";
+        QTest::addRow("1 on True/False") << "truefalse" << int(Qt::Key_1) << none << true << "answered 1";
+        QTest::addRow("3 on True/False") << "truefalse" << int(Qt::Key_3) << none << true << "answered 0";
+        QTest::addRow("E asks first")
+            << "fresh endno" << int(Qt::Key_E) << none << true
+            << "message You will forfeit all of the remaining questions.\r\nEnd the "
+               "test now?";
+        QTest::addRow("E after the run") << "over" << int(Qt::Key_E) << none << true << "answers 1 0";
     }
 
     void keysWithConditions() {
@@ -265,6 +278,8 @@ private slots:
         if (setup.startsWith("over"))
             Click(screen, "lblAnswers2");
         const qsizetype messagesBefore = fixture.messages.shown.size();
+        if (setup.contains("endno"))
+            fixture.messages.answers.enqueue(MsgResult::No);
 
         const auto keyCode = Qt::Key(key);
         const auto keyModifiers = Qt::KeyboardModifiers(modifiers);
@@ -292,6 +307,10 @@ private slots:
                 return "page " + QString::number(run.Pages().CurrentPage());
             if (what == "tray")
                 return run.Tray().Open ? "tray open" : "tray closed";
+            if (what == "answers")
+                return QStringLiteral("answers %1 %2").arg(run.Counters().Correct).arg(run.Counters().Wrong);
+            if (what == "answered")
+                return "answered " + QString::number(run.Counters().Correct + run.Counters().Wrong);
             return "message " + (fixture.messages.shown.size() > messagesBefore
                                      ? fixture.messages.shown.last().text
                                      : QString());
