@@ -10,8 +10,8 @@ constexpr std::array<AttemptColumn, AttemptTableModel::ColumnCount> SortColumns{
 
 const std::array<const char*, AttemptTableModel::ColumnCount> Headers{"Started", "Taker", "Score", "Grade",
                                                                       "Correct", "Wrong", "Time",  "Ended"};
-} // namespace
 
+// "12:05" for minutes and seconds, "1:02:05" past an hour.
 QString DurationText(qint64 milliseconds) {
     const qint64 seconds = std::max<qint64>(0, milliseconds / 1000);
     const qint64 hours = seconds / 3600;
@@ -22,6 +22,7 @@ QString DurationText(qint64 milliseconds) {
             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     return hours > 0 ? QString::number(hours) + QLatin1Char(':') + minutesAndSeconds : minutesAndSeconds;
 }
+} // namespace
 
 AttemptTableModel::AttemptTableModel(ResultsStore& store, QObject* parent)
     : QAbstractTableModel(parent), m_store(store) {}

@@ -52,6 +52,3 @@ private:
     int m_total = 0;
     std::optional<ResultsFailure> m_failure;
 };
-
-// "12:05" for minutes and seconds, "1:02:05" past an hour.
-QString DurationText(qint64 milliseconds);

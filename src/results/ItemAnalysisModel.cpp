@@ -36,8 +36,9 @@ const std::array<const char*, ItemAnalysisModel::ColumnCount> HeaderTips{
     "Mean seconds on the item, reviews apart",
     "Slash! and Randolute used on the item",
     "Times the item was put off with Later"};
-} // namespace
 
+// The forms of the figures: facility "73" (no decimals), discrimination "0.41", a mean time
+// "12.5 s"; "—" for a figure that is not defined.
 QString FacilityText(const std::optional<double>& facility) {
     return facility ? QString::number(*facility, 'f', 0) : Undefined;
 }
@@ -49,6 +50,7 @@ QString DiscriminationText(const std::optional<double>& discrimination) {
 QString MeanTimeText(const std::optional<double>& seconds) {
     return seconds ? QString::number(*seconds, 'f', 1) + QStringLiteral(" s") : Undefined;
 }
+} // namespace
 
 ItemAnalysisModel::ItemAnalysisModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -74,13 +76,6 @@ void ItemAnalysisModel::Show(QList<ItemFigures> figures, const QList<QuizItem>& 
         return left < right;
     });
     endResetModel();
-}
-
-int ItemAnalysisModel::RowOfItem(int itemNumber) const {
-    for (int row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].databaseNumber == itemNumber)
-            return row;
-    return -1;
 }
 
 int ItemAnalysisModel::rowCount(const QModelIndex& parent) const {

@@ -38,7 +38,6 @@ public:
     const ItemFigures& FiguresAt(int row) const { return m_rows.at(row).figures; }
     // The item's number in the open database, 0 when it is no longer in it.
     int ItemNumberAt(int row) const { return m_rows.at(row).databaseNumber; }
-    int RowOfItem(int itemNumber) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,9 +55,3 @@ private:
 
     QList<Row> m_rows;
 };
-
-// The forms of the figures: facility "73" (no decimals), discrimination "0.41", a share "25",
-// a mean time "12.5 s"; "—" for a figure that is not defined.
-QString FacilityText(const std::optional<double>& facility);
-QString DiscriminationText(const std::optional<double>& discrimination);
-QString MeanTimeText(const std::optional<double>& seconds);

@@ -46,8 +46,8 @@ QValueAxis* ValueAxis(const QString& title, double low, double high, int ticks) 
     axis->setLabelFormat(QStringLiteral("%g"));
     return axis;
 }
-} // namespace
 
+// The summary under the taker's chart: "Best 90 · Last 70 · Mean 78.3 over 4 attempts".
 QString TakerSummaryText(const QList<Attempt>& attempts) {
     if (attempts.isEmpty())
         return QStringLiteral("No attempts");
@@ -64,6 +64,7 @@ QString TakerSummaryText(const QList<Attempt>& attempts) {
         .arg(attempts.size())
         .arg(attempts.size() == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"));
 }
+} // namespace
 
 ResultsCharts::ResultsCharts(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);

@@ -34,6 +34,3 @@ private:
     QLabel* m_takerSummary = nullptr;
     QList<std::pair<QPointF, int>> m_itemPoints;
 };
-
-// The summary under the taker's chart: "Best 90 · Last 70 · Mean 78.3 over 4 attempts".
-QString TakerSummaryText(const QList<Attempt>& attempts);

@@ -39,9 +39,6 @@ public:
     AttemptTableModel& Attempts() { return *m_attempts; }
     ItemAnalysisModel& Items() { return m_items; }
 
-    // Reads the attempts anew (after a delete, or when shown again).
-    void Refresh();
-
 signals:
     // The user chose an item of the open database (its number, from 1) in the analysis or a chart.
     void itemChosen(int itemNumber);
@@ -51,6 +48,8 @@ private:
     void BuildTabs();
     QWidget* BuildButtons();
     void FillTakers();
+    // Reads the takers and the attempts anew (after a delete).
+    void Refresh();
     void FilterChanged();
     void ShowStatus();
     void TabShown();

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -179,6 +181,88 @@ private slots:
         messages.files.enqueue(std::nullopt);
         Find<QAction>(*window, "mnuExportItems")->trigger();
         QCOMPARE(QDir(folder.path()).entryList({"*.csv"}).size(), 1);
+    }
+
+    // A seeded run of a teacher's steps — a taker chosen, the version filter switched, tabs opened,
+    // deletes answered Yes or No, exports cancelled, the window closed and opened again — against a
+    // model of the attempts that must remain: the count, the takers offered and the analysis's
+    // answered count always follow what is left.
+    void aSeededSequenceKeepsTheWindowTrue() {
+        struct Stored {
+            QString taker;
+            bool thisVersion;
+        };
+        QList<Stored> model{{"Ann", true}, {"Ann", true}, {"Bo", true},
+                            {"Cy", true},  {"Bo", true},  {"Dee", false}};
+        QRandomGenerator random(20261214);
+        auto window = OpenWindow(items);
+        for (int step = 0; step < 300; ++step) {
+            auto* taker = Find<QComboBox>(*window, "cboTaker");
+            auto* thisVersion = Find<QCheckBox>(*window, "chkThisVersion");
+            auto* tabs = Find<QTabWidget>(*window, "tabResults");
+            switch (random.bounded(7)) {
+            case 0:
+                taker->setCurrentIndex(random.bounded(taker->count()));
+                break;
+            case 1:
+                thisVersion->setChecked(!thisVersion->isChecked());
+                break;
+            case 2:
+                tabs->setCurrentIndex(random.bounded(3));
+                break;
+            case 3:
+            case 4: {
+                const bool onlyTaker = random.bounded(4) != 0;
+                const bool yes = random.bounded(3) == 0;
+                const QString chosen = taker->currentIndex() > 0 ? taker->currentText() : QString();
+                if (onlyTaker && chosen.isEmpty())
+                    break; // the menu offers no taker's delete then
+                const bool any = std::any_of(model.begin(), model.end(), [&](const Stored& stored) {
+                    return !onlyTaker || stored.taker == chosen;
+                });
+                if (any)
+                    messages.answers.enqueue(yes ? MsgResult::Yes : MsgResult::No);
+                Find<QAction>(*window, onlyTaker ? "mnuDeleteTaker" : "mnuDeleteAll")->trigger();
+                if (any && yes)
+                    model.removeIf(
+                        [&](const Stored& stored) { return !onlyTaker || stored.taker == chosen; });
+                break;
+            }
+            case 5:
+                messages.files.enqueue(std::nullopt);
+                Find<QAction>(*window, "mnuExportAnswers")->trigger();
+                break;
+            default:
+                window = OpenWindow(items);
+                break;
+            }
+            taker = Find<QComboBox>(*window, "cboTaker");
+            thisVersion = Find<QCheckBox>(*window, "chkThisVersion");
+            const QString chosen = taker->currentIndex() > 0 ? taker->currentText() : QString();
+            QSet<QString> offered;
+            int expected = 0;
+            for (const Stored& stored : model) {
+                if (thisVersion->isChecked() && !stored.thisVersion)
+                    continue;
+                offered.insert(stored.taker);
+                expected += chosen.isEmpty() || stored.taker == chosen;
+            }
+            QSet<QString> shown;
+            for (int i = 1; i < taker->count(); ++i)
+                shown.insert(taker->itemText(i));
+            QVERIFY2(shown == offered, qPrintable(QString("step %1").arg(step)));
+            QVERIFY2(window->Attempts().TotalCount() == expected, qPrintable(QString("step %1").arg(step)));
+            if (Find<QTabWidget>(*window, "tabResults")->currentIndex() != 0) {
+                // Every attempt answers item 1, which both versions share.
+                const ItemAnalysisModel& analysis = window->Items();
+                int answered = 0;
+                for (int row = 0; row < analysis.rowCount(); ++row)
+                    if (analysis.ItemNumberAt(row) == 1)
+                        answered += analysis.FiguresAt(row).presented;
+                QVERIFY2(answered == expected, qPrintable(QString("step %1").arg(step)));
+            }
+            QVERIFY(messages.answers.isEmpty());
+        }
     }
 
     void deletingATakersResultsAsksFirst() {
