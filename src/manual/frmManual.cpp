@@ -119,7 +119,7 @@ void frmManual::MirrorSource() {
 }
 
 frmManual* OpenManual(const Services& services, ManualPage page, QWidget* owner, const QString& anchor) {
-    auto* manual = owner ? owner->findChild<frmManual*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    auto* manual = owner->findChild<frmManual*>(QString(), Qt::FindDirectChildrenOnly);
     const bool made = !manual;
     if (made)
         manual = new frmManual(services, owner);

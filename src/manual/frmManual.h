@@ -37,6 +37,6 @@ private:
     QPushButton* m_cmdForward = nullptr;
 };
 
-// Help's way into the manual: the owner's manual window (made on first use) at the page and
-// anchor. Null when the page is missing, which the user has been told.
+// Help's way into the manual: the owner's manual window (made on first use, owned by the owner)
+// at the page and anchor. Null when the page is missing, which the user has been told.
 frmManual* OpenManual(const Services& services, ManualPage page, QWidget* owner, const QString& anchor = {});

@@ -6,6 +6,7 @@
 #include "ToolsDesigner.h"
 #include "UiFont.h"
 #include "WidgetHelpers.h"
+#include "frmManual.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -77,7 +78,6 @@ void frmFind::BuildControls() {
     m_cmdCount = Button("&Count", "cmdCount", this);
     auto* cmdCancel = Button("Cance&l", "cmdCancel", this);
     auto* cmdHelp = Button("&Help", "cmdHelp", this);
-    cmdHelp->setEnabled(false);
 
     auto* options = new QGridLayout;
     options->addWidget(m_chkWholeWord, 0, 0);
@@ -103,6 +103,8 @@ void frmFind::BuildControls() {
     connect(m_cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
     connect(m_cmdCount, &QPushButton::clicked, this, &frmFind::cmdCount_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { OpenManual(m_program.services(), ManualPage::Find, this); });
 }
 
 void frmFind::OpenFromDesigner() {

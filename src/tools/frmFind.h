@@ -1,8 +1,8 @@
 #pragma once
 // Find and Count: searches the items of the Designer's list for a text or a wildcard pattern.
 // "&Find Next" selects and scrolls to the next entry that matches, with a question at the end of
-// the list; "&Count" tells how many entries match. Modeless and owned by the Designer Page; it
-// never changes an item.
+// the list; "&Count" tells how many entries match; "&Help" opens the manual at its page.
+// Modeless and owned by the Designer Page; it never changes an item.
 
 #include "FindSearch.h"
 

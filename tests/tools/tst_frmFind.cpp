@@ -4,20 +4,25 @@
 #include "FakeProgram.h"
 #include "FakeToolsDesigner.h"
 #include "FindControl.h"
+#include "ManualFolder.h"
 #include "UserSession.h"
 #include "frmFind.h"
+#include "frmManual.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 Q_DECLARE_METATYPE(MsgResult)
 
 namespace {
 struct Fixture {
-    FakeProgram fake;
+    QTemporaryDir folder;
+    FakeProgram fake{folder.path()};
     QWidget designerWindow;
     FakeToolsDesigner designer;
     frmFind window{fake.program, designer, &designerWindow};
@@ -70,7 +75,6 @@ private slots:
         for (const char* name : {"chkWholeWord", "chkMatchCase", "chkPattern", "chkIgnoreBreaks"})
             QVERIFY(!Find<QCheckBox>(window, name)->isChecked());
         QVERIFY(Find<QPushButton>(window, "cmdFind")->isDefault());
-        QVERIFY(!Find(window, "cmdHelp")->isEnabled());
 
         fixture.Type("   ");
         QVERIFY(!Find(window, "cmdFind")->isEnabled());
@@ -229,6 +233,17 @@ private slots:
         // Count reports it the same way.
         fixture.Click("cmdCount");
         QCOMPARE(fixture.fake.messages.texts().last(), fixture.fake.messages.texts().first());
+    }
+
+    // Help opens the manual at the Find page, in a window of the Find window's own.
+    void helpOpensTheFindPage() {
+        Fixture fixture;
+        WriteManualFolder(fixture.fake.program.services().paths);
+        fixture.Click("cmdHelp");
+        auto* manual = fixture.window.findChild<frmManual*>();
+        QVERIFY(manual && manual->isVisible());
+        QCOMPARE(manual->Browser().source().fileName(), QString("find.html"));
+        QVERIFY(fixture.fake.messages.shown.isEmpty());
     }
 };
 
