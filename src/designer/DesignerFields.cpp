@@ -2,6 +2,7 @@
 
 #include "ChoiceTools.h"
 #include "ColorPalette.h"
+#include "ControlAccess.h"
 #include "DesignerModes.h"
 #include "FieldRoom.h"
 #include "ItemChecks.h"
@@ -55,8 +56,11 @@ const QString HelpAddress = QString(WebsiteAddress) + "help/";
 
 DesignerFields::DesignerFields(const DesignerControls& controls, Messages& messages, QWidget& owner)
     : m_c(controls), m_messages(messages), m_owner(owner), m_paletteTarget(controls.txtQuestion) {
-    for (QLabel* orb : m_c.imgChoiceOrbs)
-        orb->installEventFilter(this);
+    for (int orb = 0; orb < 4; ++orb) {
+        m_c.imgChoiceOrbs[orb]->installEventFilter(this);
+        connect(ControlAccess::Of(m_c.imgChoiceOrbs[orb]), &ControlAccess::Pressed, this,
+                [this, orb] { OrbPressed(orb + 1); });
+    }
     for (QLineEdit* field : m_c.txtAns)
         field->installEventFilter(this);
     for (QPlainTextEdit* field : {m_c.txtQuestion, m_c.txtReviews}) {
@@ -166,6 +170,7 @@ void DesignerFields::MarkCorrect(qint16 choice) {
         image.setProperty("lit", lit);
         image.setPixmap(Picture(OrbPictures[lit ? 1 : 0], OrbSize, image.devicePixelRatioF()));
         image.setToolTip(lit ? " Correct answer " : " Wrong answer ");
+        ControlAccess::Of(&image)->SetChecked(lit);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "QuestionTypeSwitch.h"
 
+#include "ControlAccess.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -49,10 +51,14 @@ QuestionTypeSwitch::QuestionTypeSwitch(QWidget* parent) : QWidget(parent) {
 
     for (QLabel* part : {m_knob, m_labels[0], m_labels[1]})
         part->installEventFilter(this);
+    // To screen readers and the keyboard, a button that is down for True/False.
+    m_access = new ControlAccess(*this, ControlAccess::Kind::ToggleButton, "True/False question");
+    connect(m_access, &ControlAccess::Pressed, this, [this] { Choose(!m_trueFalse); });
 }
 
 void QuestionTypeSwitch::SetTrueFalse(bool trueFalse) {
     m_trueFalse = trueFalse;
+    m_access->SetChecked(trueFalse);
     m_pressed = false;
     m_knobMoved = false;
     PutKnob(KnobRestLeft(trueFalse));
@@ -111,6 +117,7 @@ void QuestionTypeSwitch::PutKnob(double left) {
 void QuestionTypeSwitch::Choose(bool trueFalse) {
     const bool changed = trueFalse != m_trueFalse;
     m_trueFalse = trueFalse;
+    m_access->SetChecked(trueFalse);
     PutKnob(KnobRestLeft(trueFalse));
     if (changed)
         emit TypeChanged(trueFalse);

@@ -2,14 +2,16 @@
 // The question-type switch picQModeHolder: a grey knob (lblQModeSwitch) sliding on a track
 // (shpSwitchSocket) over two labels, lblQMode0 "TF" and lblQMode1 "MC". The knob covers one label;
 // the one left in view names the item's type and clicking it switches to the other type. The knob
-// can also be dragged (released, it snaps to the nearer end) or clicked, which switches too. Geometry and
-// snapping: ChoiceTools.h.
+// can also be dragged (released, it snaps to the nearer end) or clicked, which switches too; by Tab
+// and Space, or a screen reader's toggle, it switches as a click does. Geometry and snapping:
+// ChoiceTools.h.
 
 #include "ChoiceTools.h"
 
 #include <QWidget>
 #include <array>
 
+class ControlAccess;
 class QFrame;
 class QLabel;
 
@@ -43,4 +45,5 @@ private:
     bool m_pressed = false;
     bool m_knobMoved = false; // between press and release: a drag, not a click
     bool m_trueFalse = false;
+    ControlAccess* m_access = nullptr;
 };

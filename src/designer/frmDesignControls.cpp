@@ -4,6 +4,7 @@
 #include "ChoiceTools.h"
 #include "ColorCodes.h"
 #include "ColorPalette.h"
+#include "ControlAccess.h"
 #include "FieldRoom.h"
 #include "ItemFields.h"
 #include "QuestionListView.h"
@@ -77,7 +78,8 @@ QPushButton* MakeToolButton(const QString& name, const QString& picture, const Q
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(24, 22);
     button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, as a click must leave the focus in the field the button writes into.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tooltip);
     return button;
@@ -286,6 +288,9 @@ QWidget* BuildAnswerArea(DesignerControls& c, QWidget* parent) {
         c.txtAns[i] = Named(new QLineEdit(area), "txtAns" + number);
         LimitTyping(*c.txtAns[i], AnswerFieldLimit);
         c.imgChoiceOrbs[i] = Named(new QLabel(area), "imgChoiceOrbs" + number);
+        // Lit is checked; by Tab after its choice, Space lights it as a click does.
+        new ControlAccess(*c.imgChoiceOrbs[i], ControlAccess::Kind::CheckBox,
+                          "Right answer " + AnswerLetters[i].chopped(1));
         c.imgChoiceOrbs[i]->setFixedSize(18, 18);
         c.imgChoiceOrbs[i]->setCursor(Qt::PointingHandCursor);
         grid->addWidget(c.lblAnsLabels[i], i + 1, 0);

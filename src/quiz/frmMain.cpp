@@ -5,6 +5,7 @@
 
 #include "CLabel.h"
 #include "ColorCodes.h"
+#include "ControlAccess.h"
 #include "Program.h"
 #include "ProgramInfo.h"
 #include "Progress.h"
@@ -26,6 +27,12 @@ namespace {
 void SetText(QLabel& label, const QString& text) {
     if (label.text() != text)
         label.setText(text);
+}
+
+// What a screen reader calls a picture; it hears of a change only.
+void SetAccessibleName(QWidget& control, const QString& name) {
+    if (control.accessibleName() != name)
+        control.setAccessibleName(name);
 }
 } // namespace
 
@@ -95,7 +102,7 @@ void frmMain::Ready(QuizRequest request, const std::optional<QString>& taker) {
     m_request = std::move(request);
     SetCaption();
     MirrorStatusIcons();
-    ShowPicture(*m_controls.imgFullscreen, QuizPictures::ToFullScreen, QuizPictures::IconSize);
+    ShowModeIcon();
     ShowPicture(*m_controls.imgHome, QuizPictures::Home, QuizPictures::IconSize);
     ShowSoundState();
     ShowLogin(m_program.session().StaysLoggedIn());
@@ -142,11 +149,21 @@ void frmMain::ShowSoundState() {
     ShowPicture(*m_controls.imgSound, on ? QuizPictures::SoundOn : QuizPictures::SoundOff,
                 QuizPictures::IconSize);
     m_controls.imgSound->setToolTip(QString(" Sound: ") + (on ? "ON " : "OFF "));
+    SetAccessibleName(*m_controls.imgSound, on ? "Sound on" : "Sound off");
 }
 
 void frmMain::ShowLogin(bool loggedIn) {
     ShowPicture(*m_controls.imgAdmin, loggedIn ? QuizPictures::LoggedIn : QuizPictures::LoggedOut,
                 QuizPictures::IconSize);
+    SetAccessibleName(*m_controls.imgAdmin, loggedIn ? "Administrator (logged in)" : "Administrator login");
+}
+
+void frmMain::ShowModeIcon() {
+    const bool full = m_mode == ScreenMode::FullScreen;
+    ShowPicture(*m_controls.imgFullscreen, full ? QuizPictures::ToNormalScreen : QuizPictures::ToFullScreen,
+                QuizPictures::IconSize);
+    // Each mode icon offers the other mode.
+    SetAccessibleName(*m_controls.imgFullscreen, full ? "Normal screen" : "Full screen");
 }
 
 void frmMain::RestartQuiz(bool bNoRandomize, int CustIndex) {
@@ -303,6 +320,7 @@ void frmMain::MirrorProgress() {
     m_controls.lblPercentage->setVisible(progress.PercentageVisible);
     m_controls.lblViewResult->setVisible(progress.ResultLinkVisible);
     LayOutProgress(m_controls, shown.Fraction);
+    ControlAccess::Of(m_controls.fraSeparator)->SetValue(qRound(shown.Fraction * 100), 100);
 }
 
 void frmMain::MirrorTimer() {
@@ -327,6 +345,7 @@ void frmMain::MirrorTray() {
 
     ShowPicture(*m_controls.imgLock, tray.Locked ? QuizPictures::LockClosed : QuizPictures::LockOpen,
                 QuizPictures::IconSize);
+    SetAccessibleName(*m_controls.imgLock, tray.Locked ? "Reviews locked" : "Reviews unlocked");
     SetText(*m_controls.lblHideRev, tray.LinkText);
     SetText(*m_controls.lblRevTitle, pages.Title());
     // A page shows from its top when it comes and whenever the tray opens.

@@ -93,12 +93,17 @@ protected:
 
 private:
     void ConnectControls();
+    // The labels and pictures that take clicks, but for the two links.
+    QList<QLabel*> PicturesAndChoices() const;
+    // A click on a control, or a press of it from the keyboard or a screen reader.
+    void Clicked(QObject* control);
     void ConnectProgram();
     // Without a taker the run is not recorded.
     void Ready(QuizRequest request, const std::optional<QString>& taker = std::nullopt);
     // The settings were changed: Later and Restart follow theirs, and the tray when it changed.
     void ApplySettings(bool reviewTrayChanged);
     void ShowSoundState();
+    void ShowModeIcon();
     void StartCountdown();
     void LeaveTo(QuizExit exit);
     void Follow(RunStep step);

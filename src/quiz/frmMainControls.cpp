@@ -3,6 +3,7 @@
 #include "CLabel.h"
 #include "ChoiceLabel.h"
 #include "ColorCodes.h"
+#include "ControlAccess.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,11 +28,27 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
-QLabel* MakeImage(QWidget* parent, const QString& name, const QString& tip = {}) {
+// A picture that takes clicks: a button to screen readers and the keyboard, with the name given.
+QLabel* MakeImage(QWidget* parent, const QString& name, const QString& accessibleName,
+                  const QString& tip = {}) {
     QLabel* image = MakeLabel(parent, name, {}, tip);
+    new ControlAccess(*image, ControlAccess::Kind::Button, accessibleName);
     image->setCursor(Qt::PointingHandCursor);
     image->setAlignment(Qt::AlignCenter);
     return image;
+}
+
+// A label that takes clicks, named by its text.
+void MakePressable(QLabel* label) {
+    new ControlAccess(*label, ControlAccess::Kind::Button);
+}
+
+// A choice is answered by its keys, which its description names, and is no Tab stop: the focus
+// starts on the buttons, where Space cannot answer by mistake.
+void MakeAnswer(QLabel* label, const QString& keys) {
+    MakePressable(label);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAccessibleDescription(keys);
 }
 
 QFrame* MakeFrame(QWidget* parent, const QString& name, QFrame::Shape shape = QFrame::StyledPanel) {
@@ -47,9 +64,12 @@ void BuildQuestionArea(QWidget& window, frmMainControls& c) {
     // "View &Result": a label shows its access key only with a buddy, and Alt+R is Randolute's.
     c.lblViewResult = MakeLabel(&window, "lblViewResult", "View <u>R</u>esult");
     c.lblViewResult->setTextFormat(Qt::RichText);
+    MakePressable(c.lblViewResult);
     c.lblViewResult->hide();
     c.fraSeparator = MakeFrame(&window, "fraSeparator", QFrame::HLine);
     c.fraSeparator->setFrameShadow(QFrame::Sunken);
+    // The separator is the whole track of the progress line.
+    new ControlAccess(*c.fraSeparator, ControlAccess::Kind::ProgressBar, "Progress");
     c.lnProgress = MakeFrame(c.fraSeparator, "lnProgress", QFrame::NoFrame);
     c.lnProgress->setAutoFillBackground(true);
     QPalette blue = c.lnProgress->palette();
@@ -66,6 +86,7 @@ void BuildQuestionArea(QWidget& window, frmMainControls& c) {
     for (int slot = 0; slot < 4; ++slot) {
         auto* answer = new ChoiceLabel(QString("lblAnswers%1").arg(slot + 1), c.pctField);
         answer->setAutoFillBackground(true);
+        MakeAnswer(answer, QString("Key %1 or %2").arg(QChar('A' + slot)).arg(slot + 1));
         SetRelativeFont(*answer, 0);
         c.lblAnswers[slot] = answer;
     }
@@ -78,6 +99,7 @@ void BuildQuestionArea(QWidget& window, frmMainControls& c) {
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
+        MakeAnswer(label, QString("Key %1").arg(index + 1));
         SetRelativeFont(*label, 1, true);
         c.lblTF[index] = label;
     }
@@ -95,6 +117,7 @@ void BuildStatus(QWidget& window, frmMainControls& c) {
     const QStringList tips{" Total correct answers ", " Total wrong answers ", {}, {}};
     for (int row = 0; row < 4; ++row) {
         c.img16px[row] = MakeLabel(c.fraStatus, QString("img16px%1").arg(row), {}, tips[row]);
+        c.img16px[row]->setAccessibleName(captions[row]);
         c.lblStatusCaptions[row] = MakeLabel(c.fraStatus, names[row] + "Caption", captions[row]);
         c.lblCounters[row] = MakeLabel(c.fraStatus, names[row], "0");
         c.lblCounters[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -164,18 +187,22 @@ void BuildTray(QWidget& window, frmMainControls& c) {
     c.lblReviews->SetBackColor(ToColorCode(tooltip.color(QPalette::ToolTipBase)));
     c.lblReviews->SetCaption({});
     c.scrReviews->setWidget(c.lblReviews);
-    c.imgNavi[0] = MakeImage(&window, "imgNavi0", " Previous page ");
-    c.imgNavi[1] = MakeImage(&window, "imgNavi1", " Next page ");
+    // It takes the focus to scroll a long page by the keys.
+    ShowFocusFrame(*c.scrReviews);
+    c.imgNavi[0] = MakeImage(&window, "imgNavi0", "Previous page", " Previous page ");
+    c.imgNavi[1] = MakeImage(&window, "imgNavi1", "Next page", " Next page ");
     c.lblHideRev = MakeLabel(&window, "lblHideRev", "Show Reviews");
+    MakePressable(c.lblHideRev);
     c.imgLock = MakeLabel(&window, "imgLock", {},
                           " Examples are not accessible until you make a wrong choice quiz-wise ");
 }
 
 void BuildIcons(QWidget& window, frmMainControls& c) {
-    c.imgAdmin = MakeImage(&window, "imgAdmin", " Administrator login ");
-    c.imgFullscreen = MakeImage(&window, "imgFullscreen", " Toggle Full-screen (F11) ");
-    c.imgHome = MakeImage(&window, "imgHome", " Return to Main Menu ");
-    c.imgSound = MakeImage(&window, "imgSound");
+    // The screen names the administrator, screen and sound icons by their state.
+    c.imgAdmin = MakeImage(&window, "imgAdmin", {}, " Administrator login ");
+    c.imgFullscreen = MakeImage(&window, "imgFullscreen", {}, " Toggle Full-screen (F11) ");
+    c.imgHome = MakeImage(&window, "imgHome", "Main Menu", " Return to Main Menu ");
+    c.imgSound = MakeImage(&window, "imgSound", {});
 }
 
 void SetPaletteColor(QWidget& control, QPalette::ColorRole role, const QColor& colour) {

@@ -4,6 +4,7 @@
 #include "AnswerKeys.h"
 
 #include "Clock.h"
+#include "ControlAccess.h"
 #include "Lockout.h"
 #include "Messages.h"
 #include "Program.h"
@@ -42,8 +43,22 @@ void frmMain::ConnectControls() {
         connect(m_controls.cmdButtons[index], &QPushButton::clicked, this,
                 [this, index] { ClickButton(RunButton(index + 1)); });
     connect(m_controls.cmdNext, &QPushButton::clicked, this, [this] { Follow(m_run.NextQuestion()); });
-    connect(m_viewResultHover, &clsLabelHover::Click, this, [this] { OpenResult(); });
-    connect(m_hideRevHover, &clsLabelHover::Click, this, [this] { Follow(m_run.ToggleReviewTray()); });
+    const auto viewResult = [this] { OpenResult(); };
+    const auto toggleTray = [this] { Follow(m_run.ToggleReviewTray()); };
+    connect(m_viewResultHover, &clsLabelHover::Click, this, viewResult);
+    connect(m_hideRevHover, &clsLabelHover::Click, this, toggleTray);
+    // A press from the keyboard or a screen reader does what a click does.
+    connect(ControlAccess::Of(m_controls.lblViewResult), &ControlAccess::Pressed, this, viewResult);
+    connect(ControlAccess::Of(m_controls.lblHideRev), &ControlAccess::Pressed, this, toggleTray);
+    for (QLabel* control : PicturesAndChoices())
+        connect(ControlAccess::Of(control), &ControlAccess::Pressed, this,
+                [this, control] { Clicked(control); });
+}
+
+QList<QLabel*> frmMain::PicturesAndChoices() const {
+    const frmMainControls& c = m_controls;
+    return {c.lblAnswers[0], c.lblAnswers[1], c.lblAnswers[2], c.lblAnswers[3], c.lblTF[0], c.lblTF[1],
+            c.imgNavi[0],    c.imgNavi[1],    c.imgFullscreen, c.imgHome,       c.imgAdmin, c.imgSound};
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -54,9 +69,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         return HandleKeyPress(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyRelease)
         return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
-    if (!IsClick(*event) || !control->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        return QWidget::eventFilter(watched, event);
+    if (IsClick(*event) && control->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        Clicked(watched);
+    return QWidget::eventFilter(watched, event);
+}
 
+void frmMain::Clicked(QObject* watched) {
     for (int slot = 0; slot < 4; ++slot)
         if (watched == m_controls.lblAnswers[slot])
             ClickAnswer(slot + 1);
@@ -76,7 +94,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         OpenDesigner();
     else if (watched == m_controls.imgSound)
         SwitchSound();
-    return QWidget::eventFilter(watched, event);
 }
 
 bool frmMain::HandleKeyPress(const QKeyEvent& key) {
@@ -239,8 +256,7 @@ void frmMain::ApplyScreenMode(ScreenMode mode) {
     SetCaption();
     ApplyFontSize(*this, NormalFontPoints + (full ? FullScreenExtraPoints : 0));
     MirrorStatusIcons();
-    ShowPicture(*m_controls.imgFullscreen, full ? QuizPictures::ToNormalScreen : QuizPictures::ToFullScreen,
-                QuizPictures::IconSize);
+    ShowModeIcon();
     if (shown)
         show();
     LayOutScreen(m_controls, size(), m_mode);

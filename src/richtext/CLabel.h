@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <optional>
 
+class ControlAccess;
+
 enum class LabelBorder : qint16 { None = 0, FixedSingle = 1 };
 
 // The properties a label keeps with its window's layout. An absent colour or font is the
@@ -27,7 +29,8 @@ struct CLabelProperties {
 };
 
 // Font and Enabled are the widget's own font() and isEnabled(): a new font renders, enabling
-// does not. Colour writes that are not colour codes (TextStyle.h) are ignored.
+// does not. Colour writes that are not colour codes (TextStyle.h) are ignored. Screen readers see
+// static text whose name is the plain caption.
 class CLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -84,4 +87,5 @@ private:
     LabelBorder m_borderStyle = LabelBorder::None;
     bool m_loading = false; // restoring stored properties: only the caption renders
     QImage m_image;
+    ControlAccess* m_access = nullptr;
 };

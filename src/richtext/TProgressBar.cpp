@@ -1,15 +1,23 @@
 #include "TProgressBar.h"
 
 #include "ColorCodes.h"
+#include "ControlAccess.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-TProgressBar::TProgressBar(QWidget* parent) : QWidget(parent) {}
+TProgressBar::TProgressBar(QWidget* parent)
+    : QWidget(parent), m_access(new ControlAccess(*this, ControlAccess::Kind::ProgressBar, m_text)) {}
+
+void TProgressBar::SetText(const QString& text) {
+    m_text = text;
+    m_access->SetName(text);
+}
 
 void TProgressBar::SetValue(qint32 value) {
     DrawBar(value);
     m_value = value;
+    m_access->SetValue(qBound(0, value, width()), width());
 }
 
 void TProgressBar::SetForeColor(ColorCode colour) {

@@ -12,6 +12,10 @@
 
 // Font and Enabled are the widget's own font() and isEnabled(). Colour writes that are not colour
 // codes (TextStyle.h) are ignored.
+class ControlAccess;
+
+// Screen readers see a progress bar named by the caption, its value the filled width out of the
+// whole width, as of the last Value written.
 class TProgressBar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -23,7 +27,7 @@ public:
     explicit TProgressBar(QWidget* parent = nullptr);
 
     QString Text() const { return m_text; }
-    void SetText(const QString& text) { m_text = text; }
+    void SetText(const QString& text);
     ProgressTextAlignment TextAlignment() const { return m_textAlignment; }
     void SetTextAlignment(ProgressTextAlignment alignment) { m_textAlignment = alignment; }
     // The width of the filled part in pixels; writing it draws the whole bar.
@@ -48,4 +52,5 @@ private:
     ColorCode m_foreColor = SystemHighlightColor;
     ColorCode m_backColor = SystemButtonFaceColor;
     QImage m_image;
+    ControlAccess* m_access = nullptr;
 };

@@ -1,7 +1,9 @@
 // The question-type switch: dragging the knob snaps it to the nearer end, clicking the label in
-// view switches, and only a change of type is signalled.
+// view switches, and only a change of type is signalled; screen readers and the keyboard switch it
+// as a click does.
 #include "QuestionTypeSwitch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,6 +89,32 @@ private slots:
         h.typeSwitch->SetTrueFalse(true);
         QCOMPARE(h.knob()->x(), 44);
         QCOMPARE(changed.count(), 2);
+    }
+
+    // A toggle button, down for True/False: its toggle action and Space switch as a click does, and
+    // its state follows every way the type changes.
+    void toggledByScreenReaderAndKeyboard() {
+        Holder h;
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QSignalSpy changed(h.typeSwitch, &QuestionTypeSwitch::TypeChanged);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(h.typeSwitch);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QString("True/False question"));
+        QVERIFY(button->state().checkable && !button->state().checked);
+
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(h.typeSwitch->TrueFalse() && button->state().checked);
+        QCOMPARE(h.knob()->x(), 44);
+        h.typeSwitch->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(h.typeSwitch, Qt::Key_Space);
+        QVERIFY(!h.typeSwitch->TrueFalse() && !button->state().checked);
+        QCOMPARE(changed.count(), 2);
+
+        QTest::mouseClick(h.label(1), Qt::LeftButton);
+        QVERIFY(button->state().checked);
+        h.typeSwitch->SetTrueFalse(false);
+        QVERIFY(!button->state().checked);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "CaptionLayout.h"
 #include "PainterSurface.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -231,6 +232,31 @@ private slots:
         QSignalSpy clicked(label, &CLabel::Click);
         QTest::mouseClick(window.findChild<CLabel*>("lblNotice"), Qt::LeftButton);
         QCOMPARE(clicked.count(), clicks);
+    }
+
+    // A screen reader reads static text: the caption as shown, without its tags.
+    void readAsPlainText_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("tags") << "The <b>Red</b> <color=255>Planet</color>"
+                              << "The Red Planet";
+        QTest::addRow("line break") << "first<>second"
+                                    << "first\nsecond";
+        QTest::addRow("escaped") << "<<b>>"
+                                 << "<b>";
+        QTest::addRow("empty") << ""
+                               << "";
+    }
+    void readAsPlainText() {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        CLabel label("lblQuestion");
+        label.resize(200, 40);
+        label.SetCaption("before");
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&label);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        label.SetCaption(caption);
+        QCOMPARE(text->text(QAccessible::Name), name);
     }
 };
 

@@ -1,6 +1,8 @@
 // The progress bar: where its caption goes, and what the fill does to it.
 #include "TProgressBar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QTest>
 
 namespace {
@@ -84,6 +86,25 @@ private slots:
         bar.SetValue(500);
         const QImage image = bar.grab().toImage();
         QCOMPARE(Count(image, image.rect(), IsRed), 100 * 20);
+    }
+
+    // A screen reader reads the bar by its caption, and its value as the filled part of the width.
+    void readAsAProgressBar() {
+        TProgressBar bar;
+        bar.resize(200, 20);
+        QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(&bar);
+        QCOMPARE(progress->role(), QAccessible::ProgressBar);
+        bar.SetText("Generating 3 of 10");
+        QCOMPARE(progress->text(QAccessible::Name), QString("Generating 3 of 10"));
+        QAccessibleValueInterface* value = progress->valueInterface();
+        QVERIFY(value);
+        const QList<std::pair<int, int>> writtenAndRead{{60, 60}, {500, 200}, {-5, 0}};
+        for (const auto& [written, read] : writtenAndRead) {
+            bar.SetValue(written);
+            QCOMPARE(value->currentValue().toInt(), read);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 200);
+        }
     }
 };
 
