@@ -1,7 +1,10 @@
 #include "ProgramWindows.h"
 
 #include "Helpers.h"
+#include "InstanceGuard.h"
+#include "Messages.h"
 #include "Program.h"
+#include "ProgramInfo.h"
 #include "QuizRequest.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
@@ -11,8 +14,16 @@
 #include "frmMainMenu.h"
 #include "frmTip.h"
 
+#include <QApplication>
+#include <QFileInfo>
+
 ProgramWindows::ProgramWindows(Program& program, InstanceGuard& instance)
-    : m_program(program), m_instance(instance) {}
+    : m_program(program), m_instance(instance) {
+    // Queued: the socket is done with before a message may open over whatever shows.
+    QObject::connect(
+        &m_handover, &FileHandoverServer::fileHanded, &m_handover,
+        [this](const QString& path) { OpenHandedFile(path); }, Qt::QueuedConnection);
+}
 
 ProgramWindows::~ProgramWindows() {
     // A run left going behind the Designer is recorded as unfinished while its sink is there.
@@ -20,8 +31,41 @@ ProgramWindows::~ProgramWindows() {
         m_quizScreen->Dismiss();
 }
 
-bool ProgramWindows::Start() {
-    return MainMenu().Load();
+bool ProgramWindows::HandToRunningCopy(const QString& file) {
+    return !m_instance.TryAcquire() && HandOverFile(m_instance.SocketPath(), file);
+}
+
+bool ProgramWindows::Start(const QString& file) {
+    // Listening before the menu is built: a copy started at the same moment (a file manager
+    // opening several files) finds this one sooner.
+    if (m_instance.TryAcquire())
+        m_handover.Listen(m_instance.SocketPath());
+    if (!MainMenu().Load())
+        return false;
+    if (!file.isEmpty())
+        MainMenu().OpenFile(file);
+    return true;
+}
+
+void ProgramWindows::OpenHandedFile(const QString& path) {
+    if (!AtMainMenu()) {
+        m_program.services().messages.ShowMessage(
+            QString("Cannot open \"%1\" now: files open at the Main Menu only. Go back to the Main Menu and "
+                    "open it again.")
+                .arg(QFileInfo(path).fileName()),
+            MsgIcon::Information, MsgButtons::OK, ProgramTitle, QApplication::activeWindow());
+        return;
+    }
+    frmMainMenu& menu = MainMenu();
+    menu.raise();
+    menu.activateWindow();
+    menu.OpenFile(path);
+}
+
+bool ProgramWindows::AtMainMenu() const {
+    const auto onShow = [](const QWidget* window) { return window && window->isVisible(); };
+    return onShow(m_mainMenu.get()) && !onShow(m_quizScreen.get()) && !onShow(m_designer.get()) &&
+           !QApplication::activeModalWidget();
 }
 
 frmMainMenu& ProgramWindows::MainMenu() {

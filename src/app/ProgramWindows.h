@@ -5,8 +5,11 @@
 // back to the Main Menu or the Designer Page, the Designer back to the window it was opened over.
 // The login, the Tip of the Day and the About window belong to one window at a time, the one they
 // were last asked over, which owns them (a window made again when its owner is gone).
+// A file to open comes from the command line or, handed over by a second copy of the program,
+// from the local socket the running copy listens at; it opens at the Main Menu only.
 
 #include "DesignerWindows.h"
+#include "FileHandover.h"
 #include "ProgramResults.h"
 #include "frmMainMenuWindows.h"
 
@@ -43,9 +46,15 @@ public:
     ProgramWindows(Program& program, InstanceGuard& instance);
     ~ProgramWindows() override;
 
-    // Opens the Main Menu as the first window. False, after the message, when another copy of
-    // the program runs: this one must end.
-    bool Start();
+    // Hands the file to the copy of the program already running for this user; true when it
+    // took it: this copy has nothing more to do.
+    bool HandToRunningCopy(const QString& file);
+    // Opens the Main Menu as the first window, with the file (when one is given) selected. False,
+    // after the message, when another copy of the program runs: this one must end.
+    bool Start(const QString& file = {});
+    // A file handed over while the program runs: selected at the Main Menu, else refused with a
+    // message telling how to open it.
+    void OpenHandedFile(const QString& path);
 
     frmMainMenu& MainMenu();
     frmMain& QuizScreen();
@@ -71,6 +80,8 @@ private:
     void OpenDesignerFromQuiz();
     void DesignerClosed();
     void ShowMainMenu();
+    // The Main Menu is the window on show and nothing modal is open over it.
+    bool AtMainMenu() const;
 
     Program& m_program;
     InstanceGuard& m_instance;
@@ -82,6 +93,7 @@ private:
     QPointer<frmLogin> m_login;
     QPointer<frmTip> m_tip;
     QPointer<frmAbout> m_about;
+    FileHandoverServer m_handover;
     // The Designer was opened over a quiz that is still going on behind it.
     bool m_designerOverQuiz = false;
 };

@@ -1,5 +1,7 @@
 #include "MainMenuOptions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 QuestionCountOptions QuestionCountOptionsFor(int itemCount) {
@@ -46,4 +48,15 @@ QString VersionLabel(const std::array<int, 4>& version) {
         .arg(version[1])
         .arg(version[2])
         .arg(version[3], 4, 10, QChar('0'));
+}
+
+QString OutsideEntryLabel(const QString& path) {
+    const QFileInfo file(path);
+    return file.fileName() + " \u2014 " + QDir::toNativeSeparators(file.absolutePath());
+}
+
+bool LiesInFolder(const QString& path, const QString& folder) {
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty() &&
+           QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
 }

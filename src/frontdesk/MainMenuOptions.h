@@ -1,6 +1,7 @@
 #pragma once
 // The Main Menu's choices as plain values: which numbers of questions the selected database
-// allows, the time limit of a run and the version label. The window only mirrors them.
+// allows, the time limit of a run, the version label and how a file from elsewhere is listed.
+// The window only mirrors them.
 
 #include <QString>
 #include <array>
@@ -41,3 +42,11 @@ qint16 TimeLimit(RunMode mode, TimeOption option, int runQuestionCount);
 
 // " v" major.minor.build.rrrr " BETA", the revision with four digits.
 QString VersionLabel(const std::array<int, 4>& version);
+
+// How the list shows a database opened from outside the database folder: its name, then the
+// folder it lies in ("quiz.mcv — /home/ann/Downloads").
+QString OutsideEntryLabel(const QString& path);
+
+// Whether the file lies directly in the folder, however either is named (through links
+// included).
+bool LiesInFolder(const QString& path, const QString& folder);

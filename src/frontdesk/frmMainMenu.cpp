@@ -4,6 +4,7 @@
 #include "UiFont.h"
 
 #include "DatabaseCommands.h"
+#include "DatabaseFile.h"
 #include "DatabaseFolder.h"
 #include "Helpers.h"
 #include "InstanceGuard.h"
@@ -11,6 +12,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "ProgramInfo.h"
+#include "RegularFile.h"
 #include "SoundEffects.h"
 #include "WidgetHelpers.h"
 #include "WindowPlacement.h"
@@ -18,6 +20,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -119,17 +122,30 @@ void frmMainMenu::TellMissingFont() {
 #endif
 
 bool frmMainMenu::ListAllFiles() {
-    QComboBox& list = *m_controls.cboFileList;
     // The database chosen before a run or a visit to the Designer stays chosen while it is there.
-    const QString chosen = list.currentText();
-    const QStringList names = ListDatabaseFiles(DatabaseFolder(m_program.services().paths));
+    return ListFiles(SelectedPath());
+}
+
+bool frmMainMenu::ListFiles(const QString& chosenPath) {
+    QComboBox& list = *m_controls.cboFileList;
+    const QString folder = DatabaseFolder(m_program.services().paths);
+    const QStringList names = ListDatabaseFiles(folder);
     {
         const QSignalBlocker quiet(list);
         list.clear();
-        list.addItems(names);
-        list.setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
+        for (const QString& name : names)
+            list.addItem(name, QDir(folder).filePath(name));
+        for (const QString& path : m_outsideFiles) {
+            // Listed like the folder's own: only while it is a regular file, and only once.
+            if (KindOfFile(path) != FileKind::Regular ||
+                (LiesInFolder(path, folder) && names.contains(QFileInfo(path).fileName())))
+                continue;
+            list.addItem(OutsideEntryLabel(path), path);
+            list.setItemData(list.count() - 1, QDir::toNativeSeparators(path), Qt::ToolTipRole);
+        }
+        list.setCurrentIndex(std::max(0, list.findData(chosenPath)));
     }
-    const bool any = !names.isEmpty();
+    const bool any = list.count() > 0;
     EnableChoices(any);
     QPalette palette = list.palette();
     palette.setColor(QPalette::Base, any ? QColor(Qt::white) : palette.color(QPalette::Button));
@@ -140,6 +156,25 @@ bool frmMainMenu::ListAllFiles() {
     if (any)
         RetrieveDBInfo();
     return any;
+}
+
+bool frmMainMenu::OpenFile(const QString& path) {
+    const LoadResult loaded = ReadDatabaseFile(path);
+    if (loaded.error != DataError::None) {
+        m_program.services().messages.ShowMessage(
+            LoadFailedMessage(ErrorNumber(loaded.error), loaded.systemMessage), MsgIcon::Critical,
+            MsgButtons::OK, "Error", this);
+        return false;
+    }
+    const QString folder = DatabaseFolder(m_program.services().paths);
+    const QString name = QFileInfo(path).fileName();
+    QString entryPath = path;
+    if (LiesInFolder(path, folder) && ListDatabaseFiles(folder).contains(name))
+        entryPath = QDir(folder).filePath(name);
+    else if (!m_outsideFiles.contains(path))
+        m_outsideFiles.append(path);
+    ListFiles(entryPath);
+    return true;
 }
 
 void frmMainMenu::EnableChoices(bool enabled) {
@@ -158,7 +193,7 @@ void frmMainMenu::EnableChoices(bool enabled) {
 
 void frmMainMenu::RetrieveDBInfo() {
     const QString path = SelectedPath();
-    if (m_controls.cboFileList->currentText().isEmpty())
+    if (path.isEmpty())
         return;
     // The header is only shown: a start or the Designer reads the file again.
     QuizHeader header;
@@ -222,7 +257,7 @@ TimeOption frmMainMenu::ChosenTimeOption() const {
 }
 
 QString frmMainMenu::SelectedPath() const {
-    return QDir(DatabaseFolder(m_program.services().paths)).filePath(m_controls.cboFileList->currentText());
+    return m_controls.cboFileList->currentData().toString();
 }
 
 void frmMainMenu::ShowVersionLabel() {

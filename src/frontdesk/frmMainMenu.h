@@ -29,8 +29,13 @@ public:
     // sequence, then the window shows. False, after the message, when another copy of the
     // program is running: this one must end.
     bool Load();
-    // Fills the list from the database folder and shows the first entry; true when any is listed.
+    // Fills the list from the database folder, followed by the files opened from elsewhere while
+    // the program runs, and shows the entry chosen before (else the first); true when any is listed.
     bool ListAllFiles();
+    // Selects the database at the absolute path, ready to start: a file of the database folder
+    // by its name, any other with its folder, kept in the list from now on. A file that cannot
+    // be read as a database gets the load message and leaves the list as it was.
+    bool OpenFile(const QString& path);
     // Shows the selected database's header and the choices its item count allows.
     void RetrieveDBInfo();
     // The number of questions chosen for a run.
@@ -51,6 +56,8 @@ private:
     RunMode Mode() const;
     TimeOption ChosenTimeOption() const;
     QString SelectedPath() const;
+    // Lists the files with the entry of that path chosen, if it is listed.
+    bool ListFiles(const QString& chosenPath);
     void ShowVersionLabel();
     void ShowSoundCaption();
 #ifdef Q_OS_WIN
@@ -72,5 +79,7 @@ private:
     frmMainMenuControls m_controls;
     std::function<bool()> m_ctrlHeld;
     int m_questionCount = 10;
+    // Files opened from outside the database folder, in the order they were first opened.
+    QStringList m_outsideFiles;
     bool m_loadedBefore = false;
 };

@@ -49,7 +49,9 @@ InstanceGuard::InstanceGuard(QString lockFolder, QString programName) {
         lockFolder = PrivateLockFolder();
     if (lockFolder.isEmpty())
         return;
-    m_lock = std::make_unique<QLockFile>(QDir(lockFolder).filePath(programName + '-' + UserName() + ".lock"));
+    const QString name = QDir(lockFolder).filePath(programName + '-' + UserName());
+    m_lock = std::make_unique<QLockFile>(name + ".lock");
+    m_socketPath = name + ".socket";
     // Zero makes QLockFile check the holder's PID, so a killed holder's lock is taken at once.
     m_lock->setStaleLockTime(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Refuses a second running copy of a program for the same user. The lock lives in a folder only
-// that user can write to, so nobody else can take its name first and lock the program out.
+// that user can write to, so nobody else can take its name first and lock the program out. The
+// running copy's socket, where a second copy hands over a file to open, lives beside it.
 
 #include "ProgramInfo.h"
 
@@ -19,9 +20,12 @@ public:
     // being refused by a lock that another user may have placed.
     bool TryAcquire();
     void Release();
+    // "<programName>-<user>.socket" beside the lock; empty when there is no lock.
+    const QString& SocketPath() const { return m_socketPath; }
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_socketPath;
 };
 
 // The user's runtime folder ($XDG_RUNTIME_DIR) when it is theirs and closed to everyone else;
