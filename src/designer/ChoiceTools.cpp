@@ -1,5 +1,6 @@
 #include "ChoiceTools.h"
 
+#include "ManualPages.h"
 #include "Messages.h"
 #include "RandomSource.h"
 
@@ -138,7 +139,7 @@ QString NumberingTagMenuCaption(int n) {
     return QStringLiteral("Insert \"%1\" tag").arg(QChar(u'A' + n - 1));
 }
 
-void ShowNumberingTagsHelp(Messages& messages, const QString& helpAddress, QWidget* owner) {
+void ShowNumberingTagsHelp(Messages& messages, const QString&, QWidget* owner) {
     const QStringList lines{
         "Each of the following \"number\" is the representative of the alphabets you see in the actual quiz. "
         "The numerical range is 1 to 4, beyond that is invalid and will not show properly in the quiz. "
@@ -159,7 +160,9 @@ void ShowNumberingTagsHelp(Messages& messages, const QString& helpAddress, QWidg
         QString::fromUtf8("\u2022 <static> tag is a mandatory if this tag is used;"),
         QString::fromUtf8("\u2022 Currently, this only applies on Choice D."),
         "",
-        "For further explanations, please: visit " + helpAddress,
+        QStringLiteral("For further explanations, see \"Numbering tags\" on the page \"%1\" of the manual "
+                       "(Help > Open Complete Help pages).")
+            .arg(ManualPageTitle(ManualPage::ItemTexts)),
     };
     messages.ShowMessage(lines.join("\r\n"), MsgIcon::Information, MsgButtons::OK,
                          "Alphabetical Numbering Tags", owner);

@@ -223,7 +223,12 @@ private slots:
         QCOMPARE(help.icon, MsgIcon::Information);
         QVERIFY(
             help.text.contains("on the item. \r\n\r\n1=A\r\n2=B\r\n3=C\r\n4=D\r\n\r\nFormat: <ans=#>\r\n"));
-        QVERIFY(help.text.endsWith("\r\n\r\nFor further explanations, please: visit https://help.example/"));
+        // The manual that ships with the program, never a web address.
+        QVERIFY(
+            help.text.endsWith("\r\n\r\nFor further explanations, see \"Numbering tags\" on the page "
+                               "\"Formatting and Answer Choices\" of the manual (Help > Open Complete Help "
+                               "pages)."));
+        QVERIFY(!help.text.contains("https://"));
         QCOMPARE(NumberingTagMenuCaption(3), QString("Insert \"C\" tag"));
     }
 };
