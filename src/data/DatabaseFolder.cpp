@@ -7,7 +7,7 @@
 #include <algorithm>
 
 QString DatabaseFolder(const AppPaths& paths) {
-    return paths.Beside(DatabaseFolderName);
+    return paths.UserData(DatabaseFolderName);
 }
 
 QStringList ListDatabaseFiles(const QString& folder) {

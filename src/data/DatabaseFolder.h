@@ -1,5 +1,5 @@
 #pragma once
-// The folder "MCV Files" beside the program, where every database lives.
+// The folder "MCV Files" among the user's files, where every database lives.
 
 #include <QString>
 #include <QStringList>

@@ -31,6 +31,7 @@ struct Services {
 class Program : public QObject {
     Q_OBJECT
 public:
+    // Gives the user's own folder what they start with (PrepareUserFiles), telling once what failed.
     explicit Program(Services services);
 
     const Services& services() const { return m_services; }

@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,10 @@ namespace {
 constexpr char BulbPicture[] = ":/frontdesk/tip/tip_bulb.svg";
 constexpr int BulbSize = 40;
 
-QString NotFoundText() {
+QString NotFoundText(const QString& folder) {
     return QString("That the \"%1\" file was not found?\n\n"
-                   "Place the file in the same directory as the program to display tips.")
-        .arg(TipsFileName);
+                   "Place the file in the folder \"%2\" to display tips.")
+        .arg(TipsFileName, QDir::toNativeSeparators(folder));
 }
 
 } // namespace
@@ -96,7 +97,7 @@ bool frmTip::ShowTips() {
     const SettingsStore& store = m_program.services().settingsStore;
     m_loadTipsAtStartup->setChecked(ReadProgramSetting(store, 1, ShowTipsStartupKey, "1") == 1);
 
-    if (LoadTips(m_program.services().paths.Beside(TipsFileName)) == TipsFileState::Corrupted) {
+    if (LoadTips(m_program.services().paths.ProgramData(TipsFileName)) == TipsFileState::Corrupted) {
         m_program.services().messages.ShowMessage(QString("The %1 is corrupted.").arg(TipsFileName),
                                                   MsgIcon::Critical, MsgButtons::OK, "No Tip Available",
                                                   parentWidget());
@@ -121,7 +122,7 @@ TipsFileState frmTip::LoadTips(const QString& path) {
         ShowNextTip();
         break;
     case TipsFileState::Missing:
-        m_tipText->setText(NotFoundText());
+        m_tipText->setText(NotFoundText(m_program.services().paths.ProgramDataFolder()));
         m_nextTip->setEnabled(false);
         break;
     case TipsFileState::Corrupted:

@@ -28,7 +28,9 @@ QStringList ParseGradeTable(QByteArrayView bytes) {
 }
 
 QStringList ReadGradeTable(const AppPaths& paths) {
-    const std::optional<QByteArray> bytes =
-        ReadRegularFile(paths.Beside(GradeTableFileName), MaximumGradeTableSize);
+    QString path = paths.UserData(GradeTableFileName);
+    if (KindOfFile(path) == FileKind::Missing)
+        path = paths.ProgramData(GradeTableFileName);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, MaximumGradeTableSize);
     return bytes ? ParseGradeTable(*bytes) : BuiltInGradeTable();
 }

@@ -1,16 +1,14 @@
 #pragma once
-// The grade table "score_marks.dat" beside the program: six lines "AA=...", "A=...", "B=...",
+// The grade table "score_marks.dat" among the user's files: six lines "AA=...", "A=...", "B=...",
 // "C=...", "D=...", "E=..." separated by CR LF, in Windows-1252. Line k holds the remark of the
 // grade in row k (A+, A, B, C, D, E); only the positions count, the keys are not looked up.
+
+#include "UserFiles.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 class AppPaths;
-
-inline constexpr char GradeTableFileName[] = "score_marks.dat";
-// Six short lines; anything larger is not a grade table.
-inline constexpr qint64 MaximumGradeTableSize = qint64(4) << 20;
 
 // The six lines used when the file is missing, unreadable or malformed.
 QStringList BuiltInGradeTable();
@@ -23,6 +21,7 @@ bool PassesGradeTablePattern(const QString& text);
 // the built-in table. Always at least six lines.
 QStringList ParseGradeTable(QByteArrayView bytes);
 
-// Reads the program folder's grade table; a missing or unreadable file, or one that is not a
-// regular file of at most MaximumGradeTableSize bytes, gives the built-in one.
+// Reads the user's grade table, or the shipped one while the user has none; a missing or
+// unreadable file, or one that is not a regular file of at most MaximumGradeTableSize bytes,
+// gives the built-in one.
 QStringList ReadGradeTable(const AppPaths& paths);

@@ -9,6 +9,7 @@
 #include "StatsReport.h"
 #include "WholeFile.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -216,23 +217,24 @@ void frmResult::SaveLog() {
         SaveFailed(ErrorNumber(DataError::NotEncodable));
         return;
     }
-    const QString path = services.paths.Beside(report->FileName);
+    const QString path = services.paths.UserData(report->FileName);
     if (QFile::exists(path) &&
         services.messages.ShowMessage("File already exists. Replace?", MsgIcon::Question, MsgButtons::YesNo,
                                       "Save Log", this) != MsgResult::Yes)
         return;
     // The old report is replaced only once the new one is complete, so a failed write keeps it.
     // Results are the test-taker's own: nobody else may read them. A name that is a link out
-    // of the program's folder, or not a file at all, is refused rather than followed.
+    // of the user's folder, or not a file at all, is refused rather than followed.
     QString reason;
     if (!ReplaceFileWhole(path, report->Bytes, &reason, FileAccess::Private)) {
         SaveFailed(ErrorNumber(DataError::WriteFailed), reason);
         return;
     }
-    services.messages.ShowMessage("Statistics report file has been created and saved to program's directory "
-                                  "under the name of \"" +
-                                      report->FileName + "\".",
-                                  MsgIcon::Information, MsgButtons::OK, "Save Log", this);
+    services.messages.ShowMessage(
+        QString("Statistics report file has been created and saved to the folder \"%1\" under the name of "
+                "\"%2\".")
+            .arg(QDir::toNativeSeparators(services.paths.UserDataFolder()), report->FileName),
+        MsgIcon::Information, MsgButtons::OK, "Save Log", this);
 }
 
 void frmResult::SaveFailed(int errorNumber, const QString& reason) {

@@ -19,7 +19,7 @@ QString Flag(bool on) {
 } // namespace
 
 QString ResultsFilePath(const AppPaths& paths) {
-    return paths.Beside(ResultsFileName);
+    return paths.UserData(ResultsFileName);
 }
 
 ResultsSettings LoadResultsSettings(const SettingsStore& store) {

@@ -30,7 +30,7 @@ struct ResultsSettings {
     friend bool operator==(const ResultsSettings&, const ResultsSettings&) = default;
 };
 
-// The results file of this computer, in the program's data folder.
+// The results file of this computer, among the user's files.
 inline constexpr char ResultsFileName[] = "results.sqlite";
 QString ResultsFilePath(const AppPaths& paths);
 

@@ -1,4 +1,4 @@
-// The Tip of the Day through its controls: tips from the program's folder in shuffled order,
+// The Tip of the Day through its controls: tips from the program's data in shuffled order,
 // "&Next Tip" and the N key, a missing and a corrupted tips file, and the start-up check box
 // saved at once.
 #include "AppPaths.h"
@@ -17,14 +17,16 @@
 namespace {
 
 struct Fixture {
-    QTemporaryDir folder;
+    QTemporaryDir folder; // the program's data; the user's files live apart
+    QTemporaryDir userFolder;
     ScriptedMessages messages;
     RecordingSoundPlayer sound;
     FakeClock clock;
     ScriptedRandom random;
     MemorySettingsStore store;
     RecordingLauncher launcher;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths(folder.path())}};
+    Program program{{messages, sound, clock, random, store, launcher,
+                     AppPaths(folder.path(), folder.path(), userFolder.path())}};
 
     void WriteTips(const QByteArray& bytes) {
         QFile file(folder.filePath(TipsFileName));
@@ -88,8 +90,9 @@ private slots:
 
         QVERIFY(window.ShowTips());
         QVERIFY(window.isVisible());
-        const QString notFound = "That the \"TIPOFDAY.TIP\" file was not found?\n\n"
-                                 "Place the file in the same directory as the program to display tips.";
+        const QString notFound = QString("That the \"TIPOFDAY.TIP\" file was not found?\n\n"
+                                         "Place the file in the folder \"%1\" to display tips.")
+                                     .arg(fixture.folder.path());
         QCOMPARE(controls.tip->text(), notFound);
         QVERIFY(!controls.next->isEnabled());
         QVERIFY(QTest::qWaitForWindowActive(&window));

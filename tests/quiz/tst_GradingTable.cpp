@@ -69,16 +69,32 @@ private slots:
         QCOMPARE(RemarksOf(ParseGradeTable(bytes)), remarks);
     }
 
-    void readFromTheProgramFolder() {
-        QTemporaryDir dir;
-        const AppPaths paths(dir.path());
-        QCOMPARE(ReadGradeTable(paths), BuiltInGradeTable());
-
-        QFile file(paths.Beside(GradeTableFileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("AA=1\r\nA=2\r\nB=3\r\nC=4\r\nD=5\r\nE=6");
-        file.close();
-        QCOMPARE(ReadGradeTable(paths), (QStringList{"AA=1", "A=2", "B=3", "C=4", "D=5", "E=6"}));
+    // The user's own table counts whenever it is there, even malformed; the shipped one only
+    // while the user has none.
+    void readsTheUsersTableElseTheShippedOne_data() {
+        QTest::addColumn<QByteArray>("own"); // null: no file
+        QTest::addColumn<QByteArray>("shipped");
+        QTest::addColumn<QString>("firstLine");
+        const QByteArray own = "AA=OWN\r\nA=2\r\nB=3\r\nC=4\r\nD=5\r\nE=6";
+        const QByteArray shipped = "AA=SHIPPED\r\nA=2\r\nB=3\r\nC=4\r\nD=5\r\nE=6";
+        QTest::addRow("both") << own << shipped << "AA=OWN";
+        QTest::addRow("only the shipped one") << QByteArray() << shipped << "AA=SHIPPED";
+        QTest::addRow("own one malformed") << QByteArray("AA=OWN") << shipped << "AA=PERFECT!";
+        QTest::addRow("neither") << QByteArray() << QByteArray() << "AA=PERFECT!";
+    }
+    void readsTheUsersTableElseTheShippedOne() {
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, shipped);
+        QFETCH(QString, firstLine);
+        QTemporaryDir program, user;
+        const AppPaths paths(program.path(), program.path(), user.path());
+        for (const auto& [path, bytes] : {std::pair{paths.UserData(GradeTableFileName), own},
+                                          std::pair{paths.ProgramData(GradeTableFileName), shipped}}) {
+            QFile file(path);
+            if (!bytes.isNull())
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        QCOMPARE(ReadGradeTable(paths).first(), firstLine);
     }
 
     void unreadableFileGivesTheBuiltInTable() {

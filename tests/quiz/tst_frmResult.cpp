@@ -172,9 +172,9 @@ private slots:
         }
         QCOMPARE(shown.size(), written ? 1 : 0);
         if (written) {
-            QCOMPARE(shown[0].text, QString("Statistics report file has been created and saved to program's "
-                                            "directory under the name of \"%1\".")
-                                        .arg(ReportName));
+            QCOMPARE(shown[0].text, QString("Statistics report file has been created and saved to the folder "
+                                            "\"%1\" under the name of \"%2\".")
+                                        .arg(folder.path(), ReportName));
             QCOMPARE(shown[0].icon, MsgIcon::Information);
             QCOMPARE(shown[0].title, "Save Log");
         }
