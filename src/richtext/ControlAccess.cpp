@@ -119,12 +119,11 @@ ControlAccess::ControlAccess(QWidget& control, Kind kind, const QString& name)
     : QObject(&control), m_control(control), m_kind(kind) {
     static const bool factoryInstalled = (QAccessible::installFactory(AccessibleOf), true);
     Q_UNUSED(factoryInstalled);
-    // With a screen reader running, building the control may already have made Qt's own interface
-    // for it: that one goes, so the next question finds this one.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&control);
-            known && !dynamic_cast<ControlAccessible*>(known))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    // Building the control may already have made Qt's own interface for it (a label's text tells
+    // of its change): that one goes, so the next question finds this one.
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&control);
+        known && !dynamic_cast<ControlAccessible*>(known))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     if (!name.isEmpty())
         control.setAccessibleName(name);
     if (!Pressable())

@@ -9,7 +9,7 @@ at-spi2-core, dbus and xvfb installed), from the top folder, with the build in b
 
   xvfb-run -a dbus-run-session -- sh -c 'QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \\
       build-h3/tests/quiz/quiz_screen_sample mc & sleep 5; \\
-      python3 tests/quiz/atspi_listing.py quiz_screen_sample --press "B. Mars"; kill $!'
+      /usr/bin/python3 tests/quiz/atspi_listing.py quiz_screen_sample --press "B. Mars"; kill $!'
 """
 import argparse
 import sys
@@ -36,6 +36,8 @@ def describe(node):
     except NotImplementedError:
         actions = []
     text = f"{node.getRoleName()} {node.name!r}"
+    if node.description:
+        text += f" ({node.description})"
     try:
         value = node.queryValue()
         text += f" value={value.currentValue:g} of {value.minimumValue:g}..{value.maximumValue:g}"

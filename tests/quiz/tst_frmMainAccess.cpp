@@ -100,10 +100,13 @@ private slots:
         frmMain& screen = StartActive(fixture, 4);
         QSignalSpy designer(&screen, &frmMain::designerRequested);
 
+        QVERIFY(fixture.program.session().SoundOn());
+        QCOMPARE(NameOf(screen, "imgSound"), QString("Sound on"));
+        Press(screen, "Sound on");
+        QVERIFY(!fixture.program.session().SoundOn());
         QCOMPARE(NameOf(screen, "imgSound"), QString("Sound off"));
         Press(screen, "Sound off");
         QVERIFY(fixture.program.session().SoundOn());
-        QCOMPARE(NameOf(screen, "imgSound"), QString("Sound on"));
 
         Press(screen, "Full screen");
         QCOMPARE(screen.Mode(), ScreenMode::FullScreen);
