@@ -6,6 +6,7 @@
 #include "ProgramInfo.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
+#include "frmManual.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -64,7 +65,6 @@ frmConfigs::frmConfigs(Program& program, QWidget* owner)
     auto* cmdDefaultSets = Button("cmdDefaultSets", "&Default Settings", this);
     m_cmdDelRegKeys = Button("cmdDelRegKeys", QStringLiteral("&Remove\nMC Veltrom"), this);
     auto* cmdHelp = Button("cmdHelp", "&Help", this);
-    cmdHelp->setEnabled(false);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
@@ -85,6 +85,8 @@ frmConfigs::frmConfigs(Program& program, QWidget* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDefaultSets, &QPushButton::clicked, this, &frmConfigs::cmdDefaultSets_Click);
     connect(m_cmdDelRegKeys, &QPushButton::clicked, this, &frmConfigs::cmdDelRegKeys_Click);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { OpenManual(m_program.services(), ManualPage::Configurations, this); });
 }
 
 QWidget* frmConfigs::BuildFrame(const char* title, ConfigBox first, ConfigBox last) {

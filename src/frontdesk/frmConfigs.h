@@ -2,7 +2,7 @@
 // The Configurations window: the twelve options of ProgramSettings as check boxes. OK saves only
 // the boxes the user changed and applies the quiz-screen options at once; "&Default Settings"
 // sets the boxes to the defaults (saved only by OK); "&Remove MC Veltrom" deletes everything the
-// program stored in the settings store.
+// program stored in the settings store; "&Help" opens the manual at its page.
 
 #include "ConfigTags.h"
 

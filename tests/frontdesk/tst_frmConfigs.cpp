@@ -3,15 +3,18 @@
 #include "DatabaseFixtures.h"
 #include "Fakes.h"
 #include "FindControl.h"
+#include "ManualFolder.h"
 #include "Program.h"
 #include "ProgramSettings.h"
 #include "frmConfigs.h"
 #include "frmMain.h"
+#include "frmManual.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 Q_DECLARE_METATYPE(MsgResult)
 
@@ -220,6 +223,25 @@ private slots:
         QVERIFY(tray->isVisibleTo(&screen));
         QVERIFY(later->isEnabled());
         QVERIFY(!restart->isEnabled());
+    }
+
+    // Help opens the manual at the Configurations page in a window of the dialog's own (a modal
+    // dialog blocks every other window), and leaves the options as they were.
+    void helpOpensTheConfigurationsPage() {
+        ConfigsFixture fixture;
+        WriteManualFolder(fixture.program.services().paths);
+        QString shown;
+        fixture.inConfigs = [&](QDialog& dialog) {
+            Click(dialog, "cmdHelp");
+            auto* manual = dialog.findChild<frmManual*>();
+            if (manual && manual->isVisible() && manual->parentWidget() == &dialog)
+                shown = manual->Browser().source().fileName();
+            dialog.reject();
+        };
+        QVERIFY(!fixture.window.ShowModal());
+        QCOMPARE(shown, QString("configurations.html"));
+        QVERIFY(fixture.store.saves.isEmpty());
+        QVERIFY(fixture.messages.shown.isEmpty());
     }
 };
 
