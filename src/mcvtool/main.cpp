@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "FileSizeLimit.h"
+#include "ProgramInfo.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,6 +15,7 @@ constexpr char Usage[] =
     "       mcvtool dump FILE       (JSON on standard output, password and security answer included)\n"
     "       mcvtool make [--force] IN.json OUT.mcv\n"
     "       mcvtool check FILE\n"
+    "       mcvtool --version\n"
     "       mcvtool import [--force] FORMAT IN OUT.mcv\n"
     "       mcvtool export FORMAT IN.mcv OUT\n"
     "       mcvtool results list|items [--json]|export attempts|answers|items OUT.csv\n"
@@ -47,6 +49,10 @@ int main(int argc, char* argv[]) {
             return CheckCommand(args[1]);
         if (args.size() == 4 && command == "export")
             return ExportCommand(args[1], args[2], args[3]);
+        if (args.size() == 1 && command == "--version") {
+            QTextStream(stdout) << "mcvtool " << ProgramVersionText << '\n';
+            return 0;
+        }
         if (args.size() == 1 && (command == "--help" || command == "-h")) {
             QTextStream(stdout) << Usage;
             return 0;

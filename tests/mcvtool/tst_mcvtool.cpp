@@ -481,6 +481,13 @@ private slots:
         QVERIFY(!QFile::exists(args.last()));
     }
 
+    void versionIsTheProjects() {
+        const Run run = Tool({"--version"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("mcvtool " PROJECT_VERSION "\n"));
+        QVERIFY(run.err.isEmpty());
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("nothing") << QStringList{};
@@ -488,6 +495,7 @@ private slots:
         QTest::newRow("make without output") << QStringList{"make", "in.json"};
         QTest::newRow("import without output") << QStringList{"import", "gift", "in.gift"};
         QTest::newRow("--force on a reading command") << QStringList{"check", "--force", "x.mcv"};
+        QTest::newRow("--version with more") << QStringList{"--version", "x.mcv"};
         QTest::newRow("--force on export") << QStringList{"export", "--force", "gift", "x.mcv", "x.gift"};
     }
     void usageErrors() {
