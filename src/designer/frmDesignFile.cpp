@@ -5,7 +5,6 @@
 
 #include "DesignerSaving.h"
 #include "DesignerWindows.h"
-#include "Launcher.h"
 #include "Messages.h"
 #include "Program.h"
 #include "QuizRequest.h"
@@ -14,15 +13,13 @@
 #include "frmConfigs.h"
 #include "frmLogin.h"
 #include "frmManageDB.h"
+#include "frmManual.h"
 #include "frmProperties.h"
 #include "frmTip.h"
 
 #include <QCloseEvent>
-#include <QUrl>
 
 namespace {
-const QString HelpAddress = QString(WebsiteAddress) + "help/";
-
 const QString BugReportText =
     QString("Please send a message about any error you meet to %1.\r\n\r\n").arg(ContactAddress) +
     "I will appreciate this very much as it will help improve the program's performance and keep other users "
@@ -88,13 +85,7 @@ void frmDesign::StartThisQuiz() {
 }
 
 void frmDesign::OpenHelpPages() {
-    if (m_program.services().messages.ShowMessage("This will open the Help page in your internet "
-                                                  "browser.\r\nEverything that hasn't been covered here "
-                                                  "(e.g. further instructions and descriptions) in the "
-                                                  "program can be found there.\r\n\r\nContinue?",
-                                                  MsgIcon::Question, MsgButtons::OKCancel, "",
-                                                  this) == MsgResult::OK)
-        m_program.services().launcher.OpenAddress(QUrl(HelpAddress));
+    OpenManual(m_program.services(), ManualPage::Designer, this);
 }
 
 void frmDesign::ReportErrors() {

@@ -2,9 +2,11 @@
 // confirming, deleting, saving and reopening, Save As, and the way out.
 #include "CLabel.h"
 #include "DesignerFixture.h"
+#include "ManualFolder.h"
 #include "QuestionTypeSwitch.h"
 #include "QuizInterchange.h"
 #include "WindowSnapshot.h"
+#include "frmManual.h"
 
 #include "ItemContentTags.h"
 #include "QuestionListProbe.h"
@@ -24,6 +26,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
 #include <optional>
@@ -124,6 +127,18 @@ private slots:
         QVERIFY(Menu("mnuStartQuiz")->isEnabled());
         QCOMPARE(f->designer.CorrectChoice(), 2);
         QVERIFY(Messages().shown.isEmpty());
+    }
+
+    // Help opens the manual that ships with the program at its Designer page, without a question.
+    void helpOpensTheManualsDesignerPage() {
+        WriteManualFolder(f->fakes.program.services().paths);
+        f->OpenOn(FiveItems());
+        Menu("mnuOpenHelpLink")->trigger();
+        auto* manual = f->designer.findChild<frmManual*>();
+        QVERIFY(manual && manual->isVisible());
+        QCOMPARE(manual->Browser().source().fileName(), QString("designer.html"));
+        QVERIFY(Messages().shown.isEmpty());
+        QVERIFY(f->fakes.launcher.addresses.isEmpty());
     }
 
     // Each of Add to List's checks in turn, then the item going in.
