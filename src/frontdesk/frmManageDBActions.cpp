@@ -2,6 +2,7 @@
 #include "frmManageDB.h"
 
 #include "Clock.h"
+#include "DatabaseFolder.h"
 #include "InlineEditor.h"
 #include "ManageDBDesigner.h"
 #include "ManageDBRules.h"
@@ -9,6 +10,7 @@
 #include "Program.h"
 #include "frmLogin.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +126,8 @@ void frmManageDB::DeleteSelectedFile() {
     if (answer != MsgResult::Yes)
         return;
     if (!QFile::remove(PathOf(name)))
-        messages.ShowMessage("The file might have been deleted or removed from the folder.",
+        messages.ShowMessage(QString("The file might have been deleted or removed from the folder \"%1\".")
+                                 .arg(QDir::toNativeSeparators(DatabaseFolder(m_program.services().paths))),
                              MsgIcon::Critical, MsgButtons::OK, "Error Deleting", this);
     RefreshFileList();
     if (m_lstFiles->count() > 0)

@@ -13,6 +13,7 @@
 #include "frmManageDB.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,8 +67,11 @@ struct ManagerFixture {
     ScriptedRandom random;
     MemorySettingsStore store;
     RecordingLauncher launcher;
+    // The databases live with the user's files, apart from the program's data.
     QTemporaryDir programFolder;
-    Program program{{messages, sound, clock, random, store, launcher, AppPaths(programFolder.path())}};
+    QTemporaryDir userFolder;
+    Program program{{messages, sound, clock, random, store, launcher,
+                     AppPaths(programFolder.path(), programFolder.path(), userFolder.path())}};
     FakeDesigner designer;
     frmLogin login{program, nullptr};
     frmManageDB manager{program, login, designer, nullptr};
@@ -295,7 +299,7 @@ private slots:
         QCOMPARE(fixture.messages.shown.size(), 1);
         QVERIFY(fixture.messages.shown[0].text.startsWith("Please type a file name only"));
         QCOMPARE(fixture.messages.shown[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(QDir(fixture.programFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(fixture.userFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{DatabaseFolderName});
         QVERIFY(QDir(fixture.Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
         QCOMPARE(fixture.program.database().Path, originalPath);
@@ -682,16 +686,21 @@ private slots:
 
     void deleteKey_data() {
         QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<bool>("goneMeanwhile"); // removed by someone else once selected
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("nameBox");
 
-        QTest::addRow("yes") << MsgResult::Yes << QStringList{"Algebra.mcv", "Zoology.mcv"} << "Algebra";
-        QTest::addRow("no") << MsgResult::No << QStringList{"Algebra.mcv", "Biology.mcv", "Zoology.mcv"}
-                            << "Biology";
+        QTest::addRow("yes") << MsgResult::Yes << false << QStringList{"Algebra.mcv", "Zoology.mcv"}
+                             << "Algebra";
+        QTest::addRow("no") << MsgResult::No << false
+                            << QStringList{"Algebra.mcv", "Biology.mcv", "Zoology.mcv"} << "Biology";
+        QTest::addRow("gone meanwhile")
+            << MsgResult::Yes << true << QStringList{"Algebra.mcv", "Zoology.mcv"} << "Algebra";
     }
 
     void deleteKey() {
         QFETCH(MsgResult, answer);
+        QFETCH(bool, goneMeanwhile);
         QFETCH(QStringList, left);
         QFETCH(QString, nameBox);
 
@@ -702,6 +711,8 @@ private slots:
         QStringList listed;
         fixture.inManager = [&](frmManageDB& manager) {
             fixture.Select("Biology.mcv");
+            if (goneMeanwhile)
+                QVERIFY(QFile::remove(fixture.PathOf("Biology.mcv")));
             QTest::keyClick(Find(manager, "lstFiles"), Qt::Key_Delete);
             auto* list = Find<QListWidget>(manager, "lstFiles");
             for (int row = 0; row < list->count(); ++row)
@@ -709,10 +720,14 @@ private slots:
         };
         fixture.manager.OpenDatabase();
 
-        QCOMPARE(fixture.messages.shown.size(), 1);
+        QCOMPARE(fixture.messages.shown.size(), goneMeanwhile ? 2 : 1);
         QCOMPARE(fixture.messages.shown[0].text,
                  "Delete \"Biology.mcv\"?\n\nOperation cannot be undone. Proceed?");
         QCOMPARE(fixture.messages.shown[0].title, "Delete");
+        if (goneMeanwhile)
+            QCOMPARE(fixture.messages.shown[1].text,
+                     QString("The file might have been deleted or removed from the folder \"%1\".")
+                         .arg(fixture.userFolder.filePath("MCV Files")));
         QCOMPARE(listed, left);
         QCOMPARE(QDir(fixture.Folder()).entryList(QDir::Files, QDir::Name), left);
         QCOMPARE(Find<QLineEdit>(fixture.manager, "txtFilename")->text(), nameBox);
