@@ -63,9 +63,8 @@ void ProgramWindows::OpenHandedFile(const QString& path) {
 }
 
 bool ProgramWindows::AtMainMenu() const {
-    const auto onShow = [](const QWidget* window) { return window && window->isVisible(); };
-    return onShow(m_mainMenu.get()) && !onShow(m_quizScreen.get()) && !onShow(m_designer.get()) &&
-           !QApplication::activeModalWidget();
+    // The quiz screen and the Designer hide the menu while they show.
+    return m_mainMenu && m_mainMenu->isVisible() && !QApplication::activeModalWidget();
 }
 
 frmMainMenu& ProgramWindows::MainMenu() {

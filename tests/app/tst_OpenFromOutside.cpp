@@ -13,6 +13,7 @@
 #include "frmMainMenu.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,23 +169,29 @@ private slots:
         QCOMPARE(registry.program.database().Path, m_databases + "/a.mcv");
     }
 
-    // A second copy hands a file over the socket: at the Main Menu it is selected; while a quiz
-    // runs the user is told to open it from the Main Menu, and nothing opens, then or later.
+    // A second copy hands a file over the socket: at the Main Menu it is selected; during a quiz
+    // or under a dialog the user is told to open it from the Main Menu, and nothing opens, then
+    // or later.
     void handedOverFile_data() {
-        QTest::addColumn<bool>("duringQuiz");
-        QTest::addRow("at the Main Menu") << false;
-        QTest::addRow("during a quiz") << true;
+        QTest::addColumn<QString>("showing");
+        QTest::addRow("the Main Menu") << "menu";
+        QTest::addRow("a quiz") << "quiz";
+        QTest::addRow("a dialog over the Main Menu") << "dialog";
     }
     void handedOverFile() {
-        QFETCH(bool, duringQuiz);
+        QFETCH(QString, showing);
         const QString path = WriteDatabase(m_elsewhere, "quiz.mcv");
         ProgramRegistry registry(m_program);
         QVERIFY(registry.windows.Start());
         frmMainMenu& menu = registry.windows.MainMenu();
-        if (duringQuiz)
+        QDialog dialog(&menu);
+        dialog.setModal(true);
+        if (showing == "quiz")
             StartQuiz(menu);
+        if (showing == "dialog")
+            dialog.show();
         QVERIFY(HandOver(registry.instance, path));
-        if (!duringQuiz) {
+        if (showing == "menu") {
             QCOMPARE(FileList(menu).currentText(), OutsideEntryLabel(path));
             QVERIFY(registry.messages.shown.isEmpty());
             return;
@@ -192,10 +199,12 @@ private slots:
         QCOMPARE(registry.messages.shown.size(), 1);
         QVERIFY2(registry.messages.shown.first().text.contains("Go back to the Main Menu and open it again"),
                  qPrintable(registry.messages.shown.first().text));
-        frmMain& quiz = registry.windows.QuizScreen();
-        QVERIFY(quiz.isVisible() && !menu.isVisible());
-        QCOMPARE(registry.program.database().Path, m_databases + "/a.mcv");
-        quiz.BackToMainMenu();
+        QCOMPARE(FileList(menu).currentText(), "a.mcv");
+        dialog.hide();
+        if (showing == "quiz") {
+            QCOMPARE(registry.program.database().Path, m_databases + "/a.mcv");
+            registry.windows.QuizScreen().BackToMainMenu();
+        }
         QCOMPARE(Entries(menu), (QStringList{"a.mcv", "b.mcv"}));
     }
 
@@ -212,7 +221,7 @@ private slots:
     }
 
     // Files handed over at random moments, quizzes started and left, entries chosen and the
-    // Designer visited, against a model of the list: the folder's databases by name, then every
+    // Designer opened and closed, against a model of the list: the folder's databases by name, then every
     // readable file opened from elsewhere once, in the order first opened; the chosen entry is
     // the last file opened at the Main Menu, else the one the user chose, through every return.
     void seededSequenceAgainstAModel() {
@@ -272,7 +281,7 @@ private slots:
                     StartQuiz(menu);
                     QVERIFY2(quiz.isVisible(), qPrintable(context));
                     QVERIFY2(registry.program.database().Path == chosen, qPrintable(context));
-                } else {
+                } else if (quiz.isVisible()) {
                     quiz.BackToMainMenu();
                 }
                 break;
@@ -284,19 +293,20 @@ private slots:
                         index < 2 ? m_databases + '/' + FileList(menu).itemText(index) : opened[index - 2];
                 }
                 break;
-            case 4: // Ctrl + Start Quiz: the Designer over the chosen database, and back
+            case 4: // Ctrl + Start Quiz: the Designer over the chosen database; closing it
                 if (atMenu) {
                     ctrl = true;
                     StartQuiz(menu);
                     ctrl = false;
-                    QVERIFY2(registry.windows.Designer().isVisible() && !menu.isVisible(),
-                             qPrintable(context));
+                    QVERIFY2(registry.windows.Designer().isVisible(), qPrintable(context));
                     QVERIFY2(registry.program.database().Path == chosen, qPrintable(context));
+                } else if (registry.windows.Designer().isVisible()) {
                     registry.windows.Designer().close();
                 }
                 break;
             }
-            QVERIFY2(menu.isVisible() != quiz.isVisible(), qPrintable(context));
+            QVERIFY2(menu.isVisible() + quiz.isVisible() + registry.windows.Designer().isVisible() == 1,
+                     qPrintable(context));
             if (menu.isVisible()) {
                 QCOMPARE(Entries(menu), expectedEntries());
                 QVERIFY2(FileList(menu).currentData().toString() == chosen, qPrintable(context));
