@@ -25,14 +25,14 @@ QString SoundEffectFile(SoundEffect effect) {
 
 void PlaySoundEffect(SoundPlayer& player, bool soundOn, const AppPaths& paths, SoundEffect effect) {
     if (soundOn)
-        player.Play(paths.Beside(QString(SoundFolderName) + '/' + SoundEffectFile(effect)));
+        player.Play(paths.ProgramData(QString(SoundFolderName) + '/' + SoundEffectFile(effect)));
 }
 
 bool SoundFolderPresent(const AppPaths& paths) {
-    return QFileInfo(paths.Beside(SoundFolderName)).isDir();
+    return QFileInfo(paths.ProgramData(SoundFolderName)).isDir();
 }
 
 bool SoundFilesPresent(const AppPaths& paths) {
     return QFileInfo::exists(
-        paths.Beside(QString(SoundFolderName) + '/' + SoundEffectFile(SoundEffect::CorrectAnswer)));
+        paths.ProgramData(QString(SoundFolderName) + '/' + SoundEffectFile(SoundEffect::CorrectAnswer)));
 }

@@ -139,7 +139,7 @@ QString NumberingTagMenuCaption(int n) {
     return QStringLiteral("Insert \"%1\" tag").arg(QChar(u'A' + n - 1));
 }
 
-void ShowNumberingTagsHelp(Messages& messages, const QString&, QWidget* owner) {
+void ShowNumberingTagsHelp(Messages& messages, QWidget* owner) {
     const QStringList lines{
         "Each of the following \"number\" is the representative of the alphabets you see in the actual quiz. "
         "The numerical range is 1 to 4, beyond that is invalid and will not show properly in the quiz. "

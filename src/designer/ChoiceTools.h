@@ -87,6 +87,5 @@ FieldText InsertNumberingTag(const FieldText& answerD, int n);
 // "Insert \"A\" tag" ... "Insert \"D\" tag" for n = 1 to 4.
 QString NumberingTagMenuCaption(int n);
 
-// Help of the Insert Alphabets menu, ending on the manual's page about the tags. The text names the
-// page itself; the second argument is not read, and goes once no caller passes it.
-void ShowNumberingTagsHelp(Messages& messages, const QString& unusedAddress, QWidget* owner = nullptr);
+// Help of the Insert Alphabets menu, ending on the manual's page about the tags.
+void ShowNumberingTagsHelp(Messages& messages, QWidget* owner = nullptr);

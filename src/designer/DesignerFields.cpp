@@ -11,7 +11,6 @@
 #include "TextFormat.h"
 #include "WidgetHelpers.h"
 #include "clsPalette.h"
-#include "frmAbout.h"
 #include "frmDesignControls.h"
 
 #include <QFocusEvent>
@@ -51,7 +50,6 @@ FieldText ShownText(const QLineEdit& field) {
             selected ? int(field.selectedText().size()) : 0};
 }
 
-const QString HelpAddress = QString(WebsiteAddress) + "help/";
 } // namespace
 
 DesignerFields::DesignerFields(const DesignerControls& controls, Messages& messages, QWidget& owner)
@@ -114,7 +112,7 @@ void DesignerFields::ConnectFormatting() {
             ChangeAnswerD([n](const FieldText& field) { return InsertNumberingTag(field, n); });
         });
     connect(m_c.mnuAlphaHelp, &QAction::triggered, this,
-            [this] { ShowNumberingTagsHelp(m_messages, HelpAddress, &m_owner); });
+            [this] { ShowNumberingTagsHelp(m_messages, &m_owner); });
 }
 
 EditFields DesignerFields::OnShow() const {

@@ -33,7 +33,7 @@ private slots:
 
         QVERIFY(QDir(folder.path()).mkdir(SoundFolderName));
         QFile effect(
-            paths.Beside(QString(SoundFolderName) + '/' + SoundEffectFile(SoundEffect::CorrectAnswer)));
+            paths.ProgramData(QString(SoundFolderName) + '/' + SoundEffectFile(SoundEffect::CorrectAnswer)));
         QVERIFY(effect.open(QIODevice::WriteOnly));
         effect.close();
         QVERIFY(session.SwitchSound(paths));

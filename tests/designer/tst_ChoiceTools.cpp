@@ -216,7 +216,7 @@ private slots:
 
     void numberingTagsHelp() {
         ScriptedMessages messages;
-        ShowNumberingTagsHelp(messages, "https://help.example/");
+        ShowNumberingTagsHelp(messages);
         QCOMPARE(messages.shown.size(), 1);
         const MessageRequest& help = messages.shown[0];
         QCOMPARE(help.title, QString("Alphabetical Numbering Tags"));

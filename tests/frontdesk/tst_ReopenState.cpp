@@ -78,7 +78,7 @@ struct ReopenFixture {
         program.database().Path = QDir(databases).filePath("Alpha.mcv");
         if (!LoadDatabase(program.database(), messages))
             qFatal("cannot read Alpha.mcv");
-        QFile tips(program.services().paths.Beside(TipsFileName));
+        QFile tips(program.services().paths.ProgramData(TipsFileName));
         if (!tips.open(QIODevice::WriteOnly) || tips.write("one\r\ntwo\r\nthree\r\n") < 0)
             qFatal("cannot write the tips");
     }

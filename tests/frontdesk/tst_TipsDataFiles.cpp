@@ -61,7 +61,7 @@ private slots:
     }
 
     void tipsFileIsBesideTheProgram() {
-        const QString path = Built.Beside(TipsFileName);
+        const QString path = Built.ProgramData(TipsFileName);
         const TipsFile tips = ReadTipsFile(path);
         QCOMPARE(tips.state, TipsFileState::Loaded);
         QVERIFY(tips.tips.size() >= 15);
@@ -72,7 +72,7 @@ private slots:
     }
 
     void gradeTableHoldsTheBuiltInRemarks() {
-        QCOMPARE(ReadBytes(Built.Beside("score_marks.dat")),
+        QCOMPARE(ReadBytes(Built.ProgramData("score_marks.dat")),
                  QByteArray("AA=PERFECT!\r\nA=VERY GOOD\r\nB=GOOD\r\nC=FAIR\r\nD=POOR\r\nE=TOO LOW!"));
     }
 
@@ -86,7 +86,7 @@ private slots:
     void soundsAreSmallWaves() {
         QFETCH(SoundEffect, effect);
         const QByteArray bytes =
-            ReadBytes(Built.Beside(QString("%1/%2").arg(SoundFolderName, SoundEffectFile(effect))));
+            ReadBytes(Built.ProgramData(QString("%1/%2").arg(SoundFolderName, SoundEffectFile(effect))));
         QVERIFY(bytes.size() > 44);
         QVERIFY(bytes.size() < 50 * 1024);
         QCOMPARE(bytes.first(4), QByteArray("RIFF"));
