@@ -80,6 +80,8 @@ QPushButton* MakeToolButton(const QString& name, const QString& picture, const Q
     button->setFlat(true);
     // Reached by Tab, as a click must leave the focus in the field the button writes into.
     button->setFocusPolicy(Qt::TabFocus);
+    // A flat button draws no focus of its own.
+    ShowFocusFrame(*button);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tooltip);
     return button;

@@ -106,6 +106,8 @@ bool frmConfigs::ShowModal() {
     ShowValues(values);
     m_tags.Open(values);
     m_cmdDelRegKeys->setEnabled(true);
+    // Each opening starts at the first box, so Enter is OK again whatever button had the focus last.
+    m_boxes[0]->setFocus();
     return m_program.services().messages.ShowModal(*this) == QDialog::Accepted;
 }
 
