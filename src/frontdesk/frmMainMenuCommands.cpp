@@ -16,6 +16,8 @@
 #include "frmMainMenuWindows.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -41,8 +43,9 @@ bool frmMainMenu::LoadSelectedDatabase(QuizDatabase& database, const QString& ca
     // Anything else at the name (a FIFO, a device) gets the load message with its reason.
     if (KindOfFile(path) == FileKind::Missing) {
         m_program.services().messages.ShowMessage(
-            "The selected MCV file may have been moved or deleted from the folder.", MsgIcon::Exclamation,
-            MsgButtons::OK, caption, this);
+            QString("The selected MCV file may have been moved or deleted from the folder \"%1\".")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+            MsgIcon::Exclamation, MsgButtons::OK, caption, this);
         return false;
     }
     database.Path = path;

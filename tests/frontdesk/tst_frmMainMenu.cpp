@@ -348,9 +348,10 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::addRow("deleted") << "delete"
-                                 << "The selected MCV file may have been moved or deleted from the folder."
-                                 << "Start Quiz";
+        QTest::addRow("deleted")
+            << "delete"
+            << "The selected MCV file may have been moved or deleted from the folder \"%1\"."
+            << "Start Quiz";
         QTest::addRow("records cut off")
             << "cut"
             << "An error occured while loading the database. Please report this to "
@@ -380,7 +381,8 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
         fixture.Click("cmdMenu0");
-        QCOMPARE(fixture.messages.texts(), QStringList{message});
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{QString(message).replace("%1", DatabaseFolderOf(folder))});
         QCOMPARE(fixture.messages.shown.first().title, title);
         QVERIFY(menu.isVisible());
         QVERIFY(!fixture.quiz || !fixture.quiz->isVisible());
