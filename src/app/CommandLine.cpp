@@ -9,8 +9,7 @@
 namespace {
 
 QString VersionText() {
-    const auto& [major, minor, build, revision] = ProgramVersionNumbers;
-    return QString("veltrom %1.%2.%3.%4\n").arg(major).arg(minor).arg(build).arg(revision);
+    return QString("veltrom %1\n").arg(ProgramVersionText);
 }
 
 // The parser names the program by the path it was started by, or not at all before the
