@@ -3,6 +3,7 @@
 
 #include "Launcher.h"
 #include "Messages.h"
+#include "ProgramInfo.h"
 #include "ResourceWriter.h"
 
 #include <QCheckBox>
@@ -184,7 +185,9 @@ QWidget* frmExtractor::BuildDetailsFrame() {
     frame->setObjectName("fraDetails");
     m_lblSize = new QLabel(RequiredSpaceText(0), frame);
     m_lblSize->setObjectName("lblSize");
-    auto* lblVersion = new QLabel("Version: 0.13.80 (Build 83)", frame);
+    const auto [major, minor, build, revision] = ProgramVersionNumbers;
+    auto* lblVersion = new QLabel(
+        QString("Version: %1.%2.%3 (Build %4)").arg(major).arg(minor).arg(build).arg(revision), frame);
     lblVersion->setObjectName("lblVersion");
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(m_lblSize);

@@ -5,6 +5,7 @@
 #include "EmbeddedFiles.h"
 #include "Fakes.h"
 #include "FileFixtures.h"
+#include "ProgramInfo.h"
 #include "QtResourceStore.h"
 #include "ResourceWriter.h"
 #include "frmExtractor.h"
@@ -57,7 +58,9 @@ private slots:
                  "Follow the quick steps below to start the installation.");
         QCOMPARE(fixture.Find<QLineEdit>("txtInstallDir")->text(), fixture.ownFolder.path() + '/');
         QVERIFY(fixture.Find<QCheckBox>("chkLaunch")->isChecked());
-        QCOMPARE(fixture.Find<QLabel>("lblVersion")->text(), "Version: 0.13.80 (Build 83)");
+        const auto [major, minor, build, revision] = ProgramVersionNumbers;
+        QCOMPARE(fixture.Find<QLabel>("lblVersion")->text(),
+                 QString("Version: %1.%2.%3 (Build %4)").arg(major).arg(minor).arg(build).arg(revision));
         QVERIFY(fixture.Find<QLabel>("lblDesc")->text().isEmpty());
 
         const QList<std::tuple<QString, Qt::CheckState, bool>> boxes{
