@@ -14,3 +14,5 @@ export QT_QPA_PLATFORM=offscreen
 # The results' tests run on a real PostgreSQL server, installed above: they fail rather than skip.
 export VELTROM_REQUIRE_POSTGRES=1
 ctest --test-dir build-test --output-on-failure --timeout 300
+# Last, the Debian package built, installed, started, opened from a file and removed again.
+scripts/package-check.sh
