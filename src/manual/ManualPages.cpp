@@ -56,3 +56,10 @@ QString ManualPageTitle(ManualPage page) {
 QString ManualPagePath(const AppPaths& paths, ManualPage page) {
     return paths.ProgramData(QStringLiteral("manual/") + ManualPageFile(page));
 }
+
+QStringList ManualFiles() {
+    QStringList files{QStringLiteral("manual.css")};
+    for (int page = int(ManualPage::Contents); page <= int(ManualPage::Files); ++page)
+        files.append(ManualPageFile(ManualPage(page)));
+    return files;
+}

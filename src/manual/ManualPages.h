@@ -3,6 +3,7 @@
 // program's data), and the places inside them that the program's Help leads to.
 
 #include <QString>
+#include <QStringList>
 
 class AppPaths;
 
@@ -35,3 +36,5 @@ QString ManualPageFile(ManualPage page);
 QString ManualPageTitle(ManualPage page);
 // The page's file among the program's data ("<data>/manual/find.html").
 QString ManualPagePath(const AppPaths& paths, ManualPage page);
+// Every file of the manual's folder, the pages and their style sheet: what an installation carries.
+QStringList ManualFiles();

@@ -1,5 +1,6 @@
 #include "SetupFiles.h"
 
+#include "ManualPages.h"
 #include "ResourceStore.h"
 
 #include <utility>
@@ -8,6 +9,7 @@ namespace {
 
 constexpr char FilesType[] = "FILES";
 constexpr char SoundsType[] = "SOUNDS";
+constexpr char ManualType[] = "MANUAL";
 
 // The sound effects in the order they are written, with the names the program plays them by.
 constexpr std::pair<const char*, const char*> Sounds[] = {
@@ -22,9 +24,12 @@ constexpr std::pair<const char*, const char*> Sounds[] = {
 } // namespace
 
 QList<EmbeddedFile> FilesToWrite(const FileSelection& selection) {
-    // The sound module goes with the program always: the program loads it from its own folder.
+    // The sound module and the manual go with the program always: the program loads the module
+    // from its own folder, and its Help opens the manual there.
     QList<EmbeddedFile> files{{FilesType, "MAIN", ProgramFileName, FileKind::Program},
                               {FilesType, "SOUND_MODULE", "veltrom-sound.so"}};
+    for (const QString& page : ManualFiles())
+        files.append({ManualType, page, "manual/" + page});
     if (selection.Sounds)
         for (const auto& [name, target] : Sounds)
             files.append({SoundsType, name, target});

@@ -48,6 +48,15 @@ private slots:
         QVERIFY(Ids(PageText(ManualPageFile(ManualPage::ItemTexts))).contains(ManualAnchor::NumberingTags));
     }
 
+    // The installer carries the files the program names; the package carries the folder.
+    void everyShippedFileIsCarried() {
+        QStringList shipped = Source.entryList(QDir::Files);
+        QStringList carried = ManualFiles();
+        shipped.sort();
+        carried.sort();
+        QCOMPARE(carried, shipped);
+    }
+
     void localLinksLand_data() {
         QTest::addColumn<QString>("page");
         for (const QString& file : Source.entryList({QStringLiteral("*.html")}, QDir::Files))

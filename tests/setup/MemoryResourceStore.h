@@ -2,6 +2,7 @@
 // Resources held in memory for the installer's tests: "TYPE/NAME" -> bytes, looked up in
 // capitals as the embedded store does.
 
+#include "ManualPages.h"
 #include "ResourceStore.h"
 
 #include <QMap>
@@ -29,6 +30,12 @@ private:
     static QString Key(const QString& type, const QString& name) { return (type + '/' + name).toUpper(); }
 };
 
+inline constexpr int ManualPageBytes = 40;
+
+inline qint64 ManualBytes() {
+    return qint64(ManualFiles().size()) * ManualPageBytes;
+}
+
 // Every resource the installer can write, each with content of its own and a distinct size.
 inline MemoryResourceStore FullStore(int extraBytes = 0) {
     MemoryResourceStore store;
@@ -44,5 +51,8 @@ inline MemoryResourceStore FullStore(int extraBytes = 0) {
         store.Put(type, name, QByteArray(name).leftJustified(size + extraBytes, '.'));
         size *= 2;
     }
+    // The manual's pages, small and of one size: ManualBytes() in all.
+    for (const QString& page : ManualFiles())
+        store.Put("MANUAL", page, (page + ' ').toUtf8().leftJustified(ManualPageBytes + extraBytes, '.'));
     return store;
 }

@@ -265,7 +265,7 @@ private slots:
         QMap<QString, mode_t> modes;
         for (const QString& entry : Snapshot(installation).keys())
             modes[entry] = ModeOf(installation + '/' + entry);
-        QMap<QString, mode_t> expected{{"SE", 0755}, {"MCV Files", 0755}};
+        QMap<QString, mode_t> expected{{"SE", 0755}, {"MCV Files", 0755}, {"manual", 0755}};
         for (const EmbeddedFile& file : FilesToWrite(Everything))
             expected[file.Target] = file.Kind == FileKind::Program ? 0755 : 0644;
         QCOMPARE(modes, expected);

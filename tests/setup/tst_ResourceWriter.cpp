@@ -33,15 +33,22 @@ private slots:
         QVERIFY(result.Succeeded());
         const QString installation = chosen.filePath("Zuzezuza Zazudi Veltrom");
         QCOMPARE(result.Program.Path, installation + "/MC Veltrom");
-        QCOMPARE(
-            FilesUnder(chosen.path()),
-            QStringList(
-                {"Zuzezuza Zazudi Veltrom/MC Veltrom", "Zuzezuza Zazudi Veltrom/MCV Files/db_vezuder.mcv",
-                 "Zuzezuza Zazudi Veltrom/SE/correct_answer.wav",
-                 "Zuzezuza Zazudi Veltrom/SE/lifeline1_click.wav",
-                 "Zuzezuza Zazudi Veltrom/SE/lifeline2_click.wav", "Zuzezuza Zazudi Veltrom/SE/skip_item.wav",
-                 "Zuzezuza Zazudi Veltrom/SE/voice_result.wav", "Zuzezuza Zazudi Veltrom/SE/wrong_answer.wav",
-                 "Zuzezuza Zazudi Veltrom/TIPOFDAY.TIP", "Zuzezuza Zazudi Veltrom/veltrom-sound.so"}));
+        QStringList expected{"MC Veltrom",
+                             "MCV Files/db_vezuder.mcv",
+                             "SE/correct_answer.wav",
+                             "SE/lifeline1_click.wav",
+                             "SE/lifeline2_click.wav",
+                             "SE/skip_item.wav",
+                             "SE/voice_result.wav",
+                             "SE/wrong_answer.wav",
+                             "TIPOFDAY.TIP",
+                             "veltrom-sound.so"};
+        for (const QString& page : ManualFiles())
+            expected.append("manual/" + page);
+        for (QString& file : expected)
+            file.prepend("Zuzezuza Zazudi Veltrom/");
+        expected.sort();
+        QCOMPARE(FilesUnder(chosen.path()), expected);
         VerifyContents(installation, store, FileSelection{});
         QVERIFY(QFileInfo(result.Program.Path).isExecutable());
         QVERIFY(!QFileInfo(installation + "/TIPOFDAY.TIP").isExecutable());
@@ -62,7 +69,7 @@ private slots:
         const ExtractionResult second = ExtractFiles(store, chosen.path() + '/', everything);
         QVERIFY(second.Succeeded());
         QCOMPARE(second.Program.Path, program);
-        QCOMPARE(FilesUnder(installation).size(), 11);
+        QCOMPARE(FilesUnder(installation).size(), 11 + ManualFiles().size());
         VerifyContents(installation, store, everything);
         QVERIFY(QFileInfo(program).isExecutable());
     }

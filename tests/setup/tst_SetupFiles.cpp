@@ -16,6 +16,14 @@ namespace {
 const QStringList SoundTargets{"SE/correct_answer.wav",  "SE/wrong_answer.wav", "SE/lifeline1_click.wav",
                                "SE/lifeline2_click.wav", "SE/skip_item.wav",    "SE/voice_result.wav"};
 
+// The manual goes with the program whatever the boxes say, right after it and its module.
+QStringList ProgramTargets() {
+    QStringList targets{"MC Veltrom", "veltrom-sound.so"};
+    for (const QString& page : ManualFiles())
+        targets.append("manual/" + page);
+    return targets;
+}
+
 FileSelection Select(bool sounds, bool database, bool tips, bool gradeTable) {
     FileSelection selection;
     selection.Sounds = sounds;
@@ -41,24 +49,23 @@ private slots:
         QTest::addColumn<FileSelection>("selection");
         QTest::addColumn<QStringList>("targets");
         QTest::addColumn<qint64>("bytes"); // MAIN 100, DB 200, TIPOFDAY 400, SCORE_MARKS 800, sounds 100800,
-                                           // SOUND_MODULE 102400
+                                           // SOUND_MODULE 102400, the manual ManualBytes()
+        const qint64 program = 100 + 102400 + ManualBytes();
 
-        QTest::addRow("default boxes") << FileSelection{}
-                                       << QStringList{"MC Veltrom", "veltrom-sound.so"} + SoundTargets +
-                                              QStringList{"MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
-                                       << qint64(100 + 102400 + 100800 + 200 + 400);
+        QTest::addRow("default boxes")
+            << FileSelection{}
+            << ProgramTargets() + SoundTargets + QStringList{"MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
+            << program + 100800 + 200 + 400;
         QTest::addRow("sounds off") << Select(false, true, true, false)
-                                    << QStringList{"MC Veltrom", "veltrom-sound.so",
-                                                   "MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
-                                    << qint64(100 + 102400 + 200 + 400);
-        QTest::addRow("program only")
-            << Select(false, false, false, false) << QStringList{"MC Veltrom", "veltrom-sound.so"}
-            << qint64(100 + 102400);
+                                    << ProgramTargets() +
+                                           QStringList{"MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP"}
+                                    << program + 200 + 400;
+        QTest::addRow("program only") << Select(false, false, false, false) << ProgramTargets() << program;
         QTest::addRow("everything") << Select(true, true, true, true)
-                                    << QStringList{"MC Veltrom", "veltrom-sound.so"} + SoundTargets +
+                                    << ProgramTargets() + SoundTargets +
                                            QStringList{"MCV Files/db_vezuder.mcv", "TIPOFDAY.TIP",
                                                        "score_marks.dat"}
-                                    << qint64(100 + 102400 + 100800 + 200 + 400 + 800);
+                                    << program + 100800 + 200 + 400 + 800;
     }
     void boxesSelectTheFiles() {
         QFETCH(FileSelection, selection);

@@ -5,6 +5,7 @@
 #include "EmbeddedFiles.h"
 #include "Fakes.h"
 #include "FileFixtures.h"
+#include "ManualPages.h"
 #include "ProgramInfo.h"
 #include "QtResourceStore.h"
 #include "ResourceWriter.h"
@@ -131,11 +132,23 @@ private slots:
         fixture.Extract(fixture.target.path()); // without a final separator
         const QString installation = fixture.target.filePath("Zuzezuza Zazudi Veltrom");
         const QString program = installation + "/MC Veltrom";
-        QCOMPARE(
-            FilesUnder(installation),
-            QStringList({"MC Veltrom", "MCV Files/db_vezuder.mcv", "SE/correct_answer.wav",
-                         "SE/lifeline1_click.wav", "SE/lifeline2_click.wav", "SE/skip_item.wav",
-                         "SE/voice_result.wav", "SE/wrong_answer.wav", "TIPOFDAY.TIP", "veltrom-sound.so"}));
+        QStringList expected{"MC Veltrom",
+                             "MCV Files/db_vezuder.mcv",
+                             "SE/correct_answer.wav",
+                             "SE/lifeline1_click.wav",
+                             "SE/lifeline2_click.wav",
+                             "SE/skip_item.wav",
+                             "SE/voice_result.wav",
+                             "SE/wrong_answer.wav",
+                             "TIPOFDAY.TIP",
+                             "veltrom-sound.so"};
+        for (const QString& page : ManualFiles())
+            expected.append("manual/" + page);
+        expected.sort();
+        QCOMPARE(FilesUnder(installation), expected);
+        const QDir built = QFileInfo(VELTROM_BUILT_PROGRAM).dir();
+        QCOMPARE(ReadBytes(installation + "/manual/index.html"),
+                 ReadBytes(built.filePath("manual/index.html")));
         QVERIFY(ReadBytes(program) == ReadBytes(VELTROM_BUILT_PROGRAM));
         QVERIFY(ReadBytes(installation + "/veltrom-sound.so") == ReadBytes(VELTROM_BUILT_SOUND_MODULE));
         QVERIFY(QFileInfo(program).isExecutable());
