@@ -1,5 +1,6 @@
 // Writing the embedded files into a folder: whole files, replaced whole on a second run, the
 // program file allowed to run, and failures that stop nothing else.
+#include "DefaultInstallation.h"
 #include "FileFixtures.h"
 #include "MemoryResourceStore.h"
 #include "ResourceWriter.h"
@@ -33,21 +34,9 @@ private slots:
         QVERIFY(result.Succeeded());
         const QString installation = chosen.filePath("Zuzezuza Zazudi Veltrom");
         QCOMPARE(result.Program.Path, installation + "/MC Veltrom");
-        QStringList expected{"MC Veltrom",
-                             "MCV Files/db_vezuder.mcv",
-                             "SE/correct_answer.wav",
-                             "SE/lifeline1_click.wav",
-                             "SE/lifeline2_click.wav",
-                             "SE/skip_item.wav",
-                             "SE/voice_result.wav",
-                             "SE/wrong_answer.wav",
-                             "TIPOFDAY.TIP",
-                             "veltrom-sound.so"};
-        for (const QString& page : ManualFiles())
-            expected.append("manual/" + page);
+        QStringList expected = DefaultInstallationFiles();
         for (QString& file : expected)
             file.prepend("Zuzezuza Zazudi Veltrom/");
-        expected.sort();
         QCOMPARE(FilesUnder(chosen.path()), expected);
         VerifyContents(installation, store, FileSelection{});
         QVERIFY(QFileInfo(result.Program.Path).isExecutable());

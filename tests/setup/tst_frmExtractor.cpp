@@ -2,10 +2,10 @@
 // disk space figure, Extract into a folder with the default boxes (the program byte for byte,
 // allowed to run, started through the launcher), a missing folder, an unsafe folder, a program
 // changed before it is started, a failed extraction, the folder chooser and Cancel.
+#include "DefaultInstallation.h"
 #include "EmbeddedFiles.h"
 #include "Fakes.h"
 #include "FileFixtures.h"
-#include "ManualPages.h"
 #include "ProgramInfo.h"
 #include "QtResourceStore.h"
 #include "ResourceWriter.h"
@@ -132,20 +132,7 @@ private slots:
         fixture.Extract(fixture.target.path()); // without a final separator
         const QString installation = fixture.target.filePath("Zuzezuza Zazudi Veltrom");
         const QString program = installation + "/MC Veltrom";
-        QStringList expected{"MC Veltrom",
-                             "MCV Files/db_vezuder.mcv",
-                             "SE/correct_answer.wav",
-                             "SE/lifeline1_click.wav",
-                             "SE/lifeline2_click.wav",
-                             "SE/skip_item.wav",
-                             "SE/voice_result.wav",
-                             "SE/wrong_answer.wav",
-                             "TIPOFDAY.TIP",
-                             "veltrom-sound.so"};
-        for (const QString& page : ManualFiles())
-            expected.append("manual/" + page);
-        expected.sort();
-        QCOMPARE(FilesUnder(installation), expected);
+        QCOMPARE(FilesUnder(installation), DefaultInstallationFiles());
         const QDir built = QFileInfo(VELTROM_BUILT_PROGRAM).dir();
         QCOMPARE(ReadBytes(installation + "/manual/index.html"),
                  ReadBytes(built.filePath("manual/index.html")));
