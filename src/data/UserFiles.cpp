@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +48,17 @@ bool MakePrivateFolder(const QString& path, QString* reason) {
         return false;
     }
     return true;
+}
+
+// The user may keep the folder elsewhere through a link of their own, as with the data home: a link
+// to a real folder that belongs to the user and that nobody else may write to is used as it is.
+bool IsOwnFolderThroughLink(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    struct stat folder {};
+    return ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid() &&
+           ::stat(name.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+           folder.st_uid == ::geteuid() && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 bool CopyFile(const QString& from, const QString& to, qint64 maximumSize, QString* reason) {
@@ -91,7 +103,8 @@ QString PrepareUserFiles(const AppPaths& paths) {
     if (!paths.KeepsUserDataApart())
         return {};
     QString reason;
-    if (!MakePrivateFolder(paths.UserDataFolder(), &reason))
+    if (!IsOwnFolderThroughLink(paths.UserDataFolder()) &&
+        !MakePrivateFolder(paths.UserDataFolder(), &reason))
         return Problem("Could not make your folder", paths.UserDataFolder(), reason);
     QStringList problems;
     GiveSampleDatabases(paths, problems);

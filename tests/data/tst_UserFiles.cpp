@@ -75,7 +75,6 @@ private slots:
         QTest::addColumn<bool>("toAFolder");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<bool>("told");
-        QTest::addRow("user's folder") << "MC Veltrom" << true << QStringList{} << true;
         QTest::addRow("user's folder, dangling") << "MC Veltrom" << false << QStringList{} << true;
         QTest::addRow("database folder")
             << "MC Veltrom/MCV Files" << true << QStringList{"score_marks.dat"} << false;
@@ -99,6 +98,29 @@ private slots:
         QVERIFY(QDir(install.outside).isEmpty());
         if (!told)
             QCOMPARE(FilesUnder(install.userFolder), given);
+    }
+
+    // The user's own link from the user's folder to a private folder of theirs elsewhere is used;
+    // one to a folder others may write to is not.
+    void ownFolderElsewhereThroughALink_data() {
+        QTest::addColumn<QFile::Permissions>("targetMode");
+        QTest::addColumn<bool>("used");
+        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QTest::addRow("private") << owner << true;
+        QTest::addRow("open to others") << (owner | QFile::WriteOther | QFile::ExeOther) << false;
+    }
+    void ownFolderElsewhereThroughALink() {
+        QFETCH(QFile::Permissions, targetMode);
+        QFETCH(bool, used);
+        Installation install;
+        QVERIFY(QDir().mkpath(QFileInfo(install.userFolder).path()));
+        QVERIFY(QFile::setPermissions(install.outside, targetMode));
+        QVERIFY(QFile::link(install.outside, install.userFolder));
+
+        const QString problems = PrepareUserFiles(install.paths);
+        QCOMPARE(problems.isEmpty(), used);
+        const QStringList given{"MCV Files/db_vezuder.mcv", "score_marks.dat"};
+        QCOMPARE(FilesUnder(install.outside), used ? given : QStringList());
     }
 
     void failuresNameTheirPlace_data() {
