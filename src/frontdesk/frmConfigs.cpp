@@ -1,11 +1,11 @@
 #include "frmConfigs.h"
-#include "UiFont.h"
 
 #include "Messages.h"
 #include "Program.h"
 #include "ProgramInfo.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
+#include "UiFont.h"
 #include "frmManual.h"
 
 #include <QCheckBox>

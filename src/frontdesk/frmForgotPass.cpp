@@ -1,10 +1,10 @@
 #include "frmForgotPass.h"
-#include "UiFont.h"
 
 #include "CLabel.h"
 #include "Helpers.h"
 #include "Messages.h"
 #include "Program.h"
+#include "UiFont.h"
 #include "WindowPlacement.h"
 
 #include <QGridLayout>

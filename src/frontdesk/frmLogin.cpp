@@ -1,10 +1,10 @@
 #include "frmLogin.h"
-#include "UiFont.h"
 
 #include "Helpers.h"
 #include "Messages.h"
 #include "Program.h"
 #include "SoundPlayer.h"
+#include "UiFont.h"
 #include "WindowPlacement.h"
 #include "clsLabelHover.h"
 #include "frmForgotPass.h"

@@ -1,7 +1,6 @@
 // Construction, the start-up sequence, the list and the info panel, and the option buttons.
 // The commands are in frmMainMenuCommands.cpp.
 #include "frmMainMenu.h"
-#include "UiFont.h"
 
 #include "DatabaseCommands.h"
 #include "DatabaseFile.h"
@@ -14,6 +13,7 @@
 #include "ProgramInfo.h"
 #include "RegularFile.h"
 #include "SoundEffects.h"
+#include "UiFont.h"
 #include "WidgetHelpers.h"
 #include "WindowPlacement.h"
 

@@ -1,5 +1,4 @@
 #include "frmManageDB.h"
-#include "UiFont.h"
 
 #include "AppPaths.h"
 #include "DatabaseCommands.h"
@@ -9,6 +8,7 @@
 #include "ManageDBRules.h"
 #include "Messages.h"
 #include "Program.h"
+#include "UiFont.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,4 @@
 #include "frmProperties.h"
-#include "UiFont.h"
 
 #include "DatabaseCommands.h"
 #include "Helpers.h"
@@ -8,6 +7,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "PropertiesRules.h"
+#include "UiFont.h"
 #include "frmPropertiesIcons.h"
 
 #include <QFileInfo>

@@ -13,7 +13,7 @@ public:
     // The folders of the running executable, as ChooseAppPaths decides them.
     static AppPaths OfRunningProgram();
 
-    // The folder of the executable and its sound module.
+    // The folder of the executable.
     const QString& ProgramFolder() const { return m_programFolder; }
     // Files that come with the program and are only read: sounds, tips, the manual, the sample
     // database and grade table as shipped ("SE/correct_answer.wav", "TIPOFDAY.TIP").

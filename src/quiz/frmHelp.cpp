@@ -1,4 +1,5 @@
 #include "frmHelp.h"
+
 #include "UiFont.h"
 
 #include <QDialogButtonBox>

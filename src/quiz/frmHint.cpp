@@ -1,10 +1,10 @@
 #include "frmHint.h"
-#include "UiFont.h"
 
 #include "ColorCodes.h"
 #include "Prediction.h"
 #include "Program.h"
 #include "SoundEffects.h"
+#include "UiFont.h"
 
 #include <QFrame>
 #include <QLabel>

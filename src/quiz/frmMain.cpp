@@ -1,7 +1,6 @@
 // Loading, the public procedures and mirroring the run into the controls. The handlers of
 // clicks, keys, icons and closing are in frmMainEvents.cpp.
 #include "frmMain.h"
-#include "UiFont.h"
 
 #include "CLabel.h"
 #include "ColorCodes.h"
@@ -11,6 +10,7 @@
 #include "Progress.h"
 #include "SoundEffects.h"
 #include "TakerPrompt.h"
+#include "UiFont.h"
 #include "WidgetHelpers.h"
 #include "clsLabelHover.h"
 #include "frmHint.h"
@@ -27,12 +27,6 @@ namespace {
 void SetText(QLabel& label, const QString& text) {
     if (label.text() != text)
         label.setText(text);
-}
-
-// What a screen reader calls a picture; it hears of a change only.
-void SetAccessibleName(QWidget& control, const QString& name) {
-    if (control.accessibleName() != name)
-        control.setAccessibleName(name);
 }
 } // namespace
 
@@ -149,13 +143,13 @@ void frmMain::ShowSoundState() {
     ShowPicture(*m_controls.imgSound, on ? QuizPictures::SoundOn : QuizPictures::SoundOff,
                 QuizPictures::IconSize);
     m_controls.imgSound->setToolTip(QString(" Sound: ") + (on ? "ON " : "OFF "));
-    SetAccessibleName(*m_controls.imgSound, on ? "Sound on" : "Sound off");
+    ShowAccessibleName(*m_controls.imgSound, on ? "Sound on" : "Sound off");
 }
 
 void frmMain::ShowLogin(bool loggedIn) {
     ShowPicture(*m_controls.imgAdmin, loggedIn ? QuizPictures::LoggedIn : QuizPictures::LoggedOut,
                 QuizPictures::IconSize);
-    SetAccessibleName(*m_controls.imgAdmin, loggedIn ? "Administrator (logged in)" : "Administrator login");
+    ShowAccessibleName(*m_controls.imgAdmin, loggedIn ? "Administrator (logged in)" : "Administrator login");
 }
 
 void frmMain::ShowModeIcon() {
@@ -163,7 +157,7 @@ void frmMain::ShowModeIcon() {
     ShowPicture(*m_controls.imgFullscreen, full ? QuizPictures::ToNormalScreen : QuizPictures::ToFullScreen,
                 QuizPictures::IconSize);
     // Each mode icon offers the other mode.
-    SetAccessibleName(*m_controls.imgFullscreen, full ? "Normal screen" : "Full screen");
+    ShowAccessibleName(*m_controls.imgFullscreen, full ? "Normal screen" : "Full screen");
 }
 
 void frmMain::RestartQuiz(bool bNoRandomize, int CustIndex) {
@@ -345,7 +339,7 @@ void frmMain::MirrorTray() {
 
     ShowPicture(*m_controls.imgLock, tray.Locked ? QuizPictures::LockClosed : QuizPictures::LockOpen,
                 QuizPictures::IconSize);
-    SetAccessibleName(*m_controls.imgLock, tray.Locked ? "Reviews locked" : "Reviews unlocked");
+    ShowAccessibleName(*m_controls.imgLock, tray.Locked ? "Reviews locked" : "Reviews unlocked");
     SetText(*m_controls.lblHideRev, tray.LinkText);
     SetText(*m_controls.lblRevTitle, pages.Title());
     // A page shows from its top when it comes and whenever the tray opens.

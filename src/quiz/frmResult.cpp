@@ -1,5 +1,4 @@
 #include "frmResult.h"
-#include "UiFont.h"
 
 #include "Clock.h"
 #include "DataError.h"
@@ -7,6 +6,7 @@
 #include "Messages.h"
 #include "Program.h"
 #include "StatsReport.h"
+#include "UiFont.h"
 #include "WholeFile.h"
 
 #include <QDir>

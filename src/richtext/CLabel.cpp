@@ -9,7 +9,7 @@
 #include <QPainter>
 
 CLabel::CLabel(const QString& name, QWidget* parent) : QWidget(parent) {
-    m_access = new ControlAccess(*this, ControlAccess::Kind::StaticText);
+    new ControlAccess(*this, ControlAccess::Kind::StaticText);
     setObjectName(name);
     m_baseStyle = {ToColorCode(palette().color(QPalette::WindowText)), font().bold(), font().italic(),
                    font().underline()};
@@ -18,7 +18,7 @@ CLabel::CLabel(const QString& name, QWidget* parent) : QWidget(parent) {
 }
 
 CLabel::CLabel(const QString& name, const CLabelProperties& stored, QWidget* parent) : QWidget(parent) {
-    m_access = new ControlAccess(*this, ControlAccess::Kind::StaticText);
+    new ControlAccess(*this, ControlAccess::Kind::StaticText);
     setObjectName(name);
     // A stored colour that is no colour code is as good as absent.
     const auto storedColour = [this](std::optional<ColorCode> colour, QPalette::ColorRole container) {
@@ -116,7 +116,7 @@ void CLabel::RenderCaption() {
         m_plainCaption = ::RenderCaption(surface, m_caption, m_baseStyle, m_wordWrap);
     }
     // Screen readers read the caption as shown, line breaks and all, without its tags.
-    m_access->SetName(QString(m_plainCaption).replace("\r\n", "\n"));
+    ShowAccessibleName(*this, QString(m_plainCaption).replace("\r\n", "\n"));
     update();
     emit Rendered();
 }

@@ -12,8 +12,6 @@
 #include <QWidget>
 #include <optional>
 
-class ControlAccess;
-
 enum class LabelBorder : qint16 { None = 0, FixedSingle = 1 };
 
 // The properties a label keeps with its window's layout. An absent colour or font is the
@@ -87,5 +85,4 @@ private:
     LabelBorder m_borderStyle = LabelBorder::None;
     bool m_loading = false; // restoring stored properties: only the caption renders
     QImage m_image;
-    ControlAccess* m_access = nullptr;
 };

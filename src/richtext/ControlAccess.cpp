@@ -131,7 +131,7 @@ ControlAccess::ControlAccess(QWidget& control, Kind kind, const QString& name)
     // By Tab only: a click leaves the focus where it was, as it does on the labels today.
     control.setFocusPolicy(Qt::TabFocus);
     control.installEventFilter(this);
-    new FocusFrameFollower(control);
+    ShowFocusFrame(control);
 }
 
 ControlAccess* ControlAccess::Of(const QObject* control) {
@@ -147,11 +147,6 @@ QString ControlAccess::Name() const {
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
     return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
-}
-
-void ControlAccess::SetName(const QString& name) {
-    if (m_control.accessibleName() != name)
-        m_control.setAccessibleName(name);
 }
 
 void ControlAccess::SetChecked(bool checked) {
@@ -192,4 +187,9 @@ bool ControlAccess::eventFilter(QObject*, QEvent* event) {
 
 void ShowFocusFrame(QWidget& control) {
     new FocusFrameFollower(control);
+}
+
+void ShowAccessibleName(QWidget& control, const QString& name) {
+    if (control.accessibleName() != name)
+        control.setAccessibleName(name);
 }

@@ -34,8 +34,6 @@ public:
     bool Checkable() const { return m_kind == Kind::CheckBox || m_kind == Kind::ToggleButton; }
 
     QString Name() const;
-    // Tells a screen reader when it changes.
-    void SetName(const QString& name);
     bool Checked() const { return m_checked; }
     void SetChecked(bool checked);
     // A progress bar's value, from 0 to the maximum.
@@ -62,3 +60,5 @@ private:
 
 // A frame around a control while it has the focus, for controls whose painting shows none.
 void ShowFocusFrame(QWidget& control);
+// Gives the control the name screen readers call it by; they hear of a change only.
+void ShowAccessibleName(QWidget& control, const QString& name);

@@ -11,7 +11,7 @@ TProgressBar::TProgressBar(QWidget* parent)
 
 void TProgressBar::SetText(const QString& text) {
     m_text = text;
-    m_access->SetName(text);
+    ShowAccessibleName(*this, text);
 }
 
 void TProgressBar::SetValue(qint32 value) {

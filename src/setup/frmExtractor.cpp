@@ -1,10 +1,10 @@
 #include "frmExtractor.h"
-#include "UiFont.h"
 
 #include "Launcher.h"
 #include "Messages.h"
 #include "ProgramInfo.h"
 #include "ResourceWriter.h"
+#include "UiFont.h"
 
 #include <QCheckBox>
 #include <QEvent>

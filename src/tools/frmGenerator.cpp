@@ -1,5 +1,4 @@
 #include "frmGenerator.h"
-#include "UiFont.h"
 
 #include "ColorCodes.h"
 #include "Helpers.h"
@@ -9,6 +8,7 @@
 #include "TProgressBar.h"
 #include "ToolsDesigner.h"
 #include "ToolsError.h"
+#include "UiFont.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
